@@ -1,0 +1,75 @@
+import QtQuick
+import Orvane
+
+// Everything inside the window: the responsive wrapper around the one navigation stack.
+Item {
+    id: root
+
+    readonly property Navigator navigator: nav
+    // The first named route asked for when the app starts.
+    property string initialRoute: Routes.initialRoute
+    property bool pushInitialRoute: true
+
+    // The route generator: every name becomes a fadeThrough route; only "/" has a page.
+    function generateRoute(name: string): int {
+        const page = Routes.pageForName(name) === Routes.SplashPage ? splashPage : emptyPage;
+        return nav.push(page, {}, Routes.fadeThroughKind());
+    }
+
+    focus: true
+    Keys.onEscapePressed: nav.back()
+    Keys.onBackPressed: nav.back()
+
+    Navigator {
+        id: nav
+        onExitRequested: Qt.quit()
+    }
+
+    ResponsiveFrame {
+        id: frame
+        windowWidth: root.width
+        windowHeight: root.height
+        onGeometryChanged: ContextX.setSize(frame.layoutWidth, frame.layoutHeight)
+        Component.onCompleted: ContextX.setSize(frame.layoutWidth, frame.layoutHeight)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Style.windowBackground
+    }
+
+    Item {
+        id: content
+        objectName: "appContent"
+        x: frame.contentX
+        width: frame.layoutWidth
+        height: frame.layoutHeight
+        scale: frame.scale
+        transformOrigin: Item.TopLeft
+        visible: frame.layoutWidth > 0
+        clip: true
+
+        NavigatorView {
+            anchors.fill: parent
+            navigator: nav
+        }
+    }
+
+    Component {
+        id: splashPage
+        SplashScreen {}
+    }
+
+    Component {
+        id: emptyPage
+        Screen {
+            implicitWidth: 0
+            implicitHeight: 0
+        }
+    }
+
+    Component.onCompleted: {
+        if (root.pushInitialRoute)
+            root.generateRoute(root.initialRoute);
+    }
+}

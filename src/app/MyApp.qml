@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Orvane
+
+// The app root: light theme with a white background, en-US, the responsive wrapper and the
+// navigator with its initial route "/".
+Window {
+    id: window
+
+    width: 450
+    height: 900
+    minimumWidth: 320
+    minimumHeight: 480
+    visible: true
+    title: "Orvane"
+    color: "#FFFFFFFF"
+
+    Material.theme: Material.Light
+    Material.background: "#FFFFFFFF"
+
+    AppRoot {
+        objectName: "appRoot"
+        anchors.fill: parent
+    }
+}

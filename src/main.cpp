@@ -1,0 +1,34 @@
+#include "app/app_setup.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+Q_LOGGING_CATEGORY(lcApp, "orvane.app", QtInfoMsg)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Orvane"));
+    orvane::initApplication();
+
+    QQmlApplicationEngine engine;
+    orvane::setupEngine(engine);
+    const QUrl root(QStringLiteral("qrc:/Orvane/app/MyApp.qml"));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &app,
+        [root](QObject *obj, const QUrl &url) {
+            if (!obj && url == root) {
+                qCCritical(lcApp) << "the app root failed to load";
+                QCoreApplication::exit(1);
+            }
+        },
+        Qt::QueuedConnection);
+    engine.load(root);
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    return QGuiApplication::exec();
+}

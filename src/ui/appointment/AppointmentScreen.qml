@@ -1,0 +1,7 @@
+import QtQuick
+import Orvane
+
+// Tab body; its content arrives with its own area.
+Screen {
+    objectName: "AppointmentScreen"
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import Orvane
+
+// The signed-in frame: the tab's title, the tab's screen, and the animated bottom bar.
+// A tab's screen is created when its tab is selected and destroyed when it is left.
+Screen {
+    id: root
+
+    readonly property HomeState state: HomeState {}
+
+    Rectangle {
+        anchors.fill: parent
+        color: Style.white
+    }
+
+    StandardAppBar {
+        id: appBar
+        width: parent.width
+        title: root.state.title
+        showBack: false
+    }
+
+    Loader {
+        id: body
+        objectName: "homeBody"
+        anchors.top: appBar.bottom
+        anchors.bottom: bar.top
+        width: parent.width
+        sourceComponent: [dashboard, appointment, notification, settings][root.state.body]
+    }
+
+    Component {
+        id: dashboard
+        DashboardScreen { navigator: root.navigator }
+    }
+    Component {
+        id: appointment
+        AppointmentScreen { navigator: root.navigator }
+    }
+    Component {
+        id: notification
+        NotificationScreen { navigator: root.navigator }
+    }
+    Component {
+        id: settings
+        SettingsScreen { navigator: root.navigator }
+    }
+
+    AnimatedBottomBar {
+        id: bar
+        objectName: "homeBottomBar"
+        width: parent.width
+        anchors.bottom: parent.bottom
+        animationDuration: 400
+        barStyle: BarStyle { size: 28; fontWeight: 600 }
+        items: [
+            BarItem { label: "Home"; icon: "home"; color: Style.colorPrimary },
+            BarItem { label: "Appointment"; icon: "calendar_today"; color: Style.colorPrimary },
+            BarItem { label: "Notification"; icon: "message"; color: Style.colorPrimary },
+            BarItem { label: "Settings"; icon: "settings"; color: Style.colorPrimary }
+        ]
+        onItemTapped: index => root.state.selectedTab = index
+    }
+
+    // Shadow above the bar.
+    Rectangle {
+        anchors.bottom: bar.top
+        width: parent.width
+        height: 3
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#00000000" }
+            GradientStop { position: 1; color: "#18000000" }
+        }
+    }
+}

@@ -1,0 +1,251 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvane
+
+// Three onboarding pages with Skip, Next and Done; Done opens the login page.
+Screen {
+    id: root
+
+    readonly property IntroState state: IntroState {
+        position: pager.width > 0 ? pager.contentX / pager.width : 0
+    }
+
+    function moveTo(page: int, isSkip: bool) {
+        if (page < 0)
+            return;
+        root.state.beginControlMove(isSkip);
+        pageChange.to = page * pager.width;
+        pageChange.restart();
+    }
+
+    function _onIntroEnd() {
+        root.pushPage(loginPage, {}, RouteKind.SlideRight);
+    }
+
+    Component {
+        id: loginPage
+        LoginScreen {}
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Style.white
+    }
+
+    ListView {
+        id: pager
+        objectName: "introPager"
+        anchors.fill: parent
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        highlightRangeMode: ListView.NoHighlightRange
+        flickDeceleration: 4000
+        cacheBuffer: pager.width * 3
+        model: root.state.pageCount
+        interactive: !pageChange.running
+        onWidthChanged: pager.contentX = root.state.currentPage * pager.width
+
+        delegate: Item {
+            id: page
+            required property int index
+            width: pager.width
+            height: pager.height
+            readonly property real areaHeight: (page.height - 60) / 2
+
+            Item {
+                id: imageArea
+                width: page.width
+                height: page.areaHeight
+                Image {
+                    id: picture
+                    objectName: "introImage" + page.index
+                    readonly property real pad: root.state.imagePadding(page.index)
+                    source: root.state.imageSource(page.index)
+                    width: 350
+                    height: Math.min(implicitHeight > 0 ? 350 * implicitHeight / implicitWidth : 0,
+                                     imageArea.height - 2 * pad)
+                    sourceSize.width: 700
+                    fillMode: Image.PreserveAspectFit
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: pad
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: root.state.titles[page.index].trim()
+                }
+            }
+
+            Flickable {
+                y: page.areaHeight
+                width: page.width
+                height: page.areaHeight
+                contentHeight: textBlock.height + 32
+                boundsBehavior: Flickable.DragAndOvershootBounds
+                Column {
+                    id: textBlock
+                    x: 16
+                    y: 16
+                    width: page.width - 32
+                    Item { width: 1; height: 16 }
+                    StyledText {
+                        objectName: "introTitle" + page.index
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        textStyle: Style.boldLargeTextStyle
+                        fontSize: 24
+                        textColor: Style.colorPrimary
+                        text: root.state.titles[page.index]
+                    }
+                    Item { width: 1; height: 24 }
+                    StyledText {
+                        x: 16
+                        width: parent.width - 32
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        textStyle: Style.mediumTextStyle
+                        fontSize: 18
+                        text: root.state.body
+                    }
+                    Item { width: 1; height: 16 }
+                }
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: pageChange
+        target: pager
+        property: "contentX"
+        duration: 350
+        easing.type: Easing.Bezier
+        easing.bezierCurve: [0.18, 1, 0.04, 1, 1, 1]
+        onFinished: root.state.endControlMove()
+        onStopped: root.state.endControlMove()
+    }
+
+    // The control row, over the pages.
+    Item {
+        id: controls
+        x: 16
+        width: parent.width - 32
+        height: 48
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+
+        IntroTextButton {
+            id: skip
+            objectName: "introSkip"
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Skip"
+            // Hidden keeps its place.
+            opacity: root.state.skipVisible ? 1 : 0
+            enabled: root.state.skipVisible
+            onClicked: root.moveTo(root.state.skipTarget(), true)
+        }
+
+        Row {
+            objectName: "introDots"
+            anchors.centerIn: parent
+            Repeater {
+                model: root.state.pageCount
+                delegate: Item {
+                    id: dot
+                    required property int index
+                    width: dotShape.width + 12
+                    height: 22
+                    Rectangle {
+                        id: dotShape
+                        objectName: "introDot" + dot.index
+                        x: 6
+                        y: 6
+                        width: root.state.dotWidth(dot.index, root.state.position)
+                        height: 10
+                        radius: root.state.dotRadius(dot.index, root.state.position)
+                        color: root.state.dotColor(dot.index, root.state.position)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Page %1").arg(dot.index + 1)
+                        onClicked: root.moveTo(root.state.dotTarget(dot.index), false)
+                    }
+                }
+            }
+        }
+
+        IntroTextButton {
+            id: next
+            objectName: "introNext"
+            visible: !root.state.doneShown
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "chevron_right"
+            accessibleName: qsTr("Next")
+            onClicked: root.moveTo(root.state.nextTarget(), false)
+        }
+
+        IntroTextButton {
+            id: done
+            objectName: "introDone"
+            visible: root.state.doneShown
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Done"
+            onClicked: {
+                if (root.state.doneEnabled())
+                    root._onIntroEnd();
+            }
+        }
+    }
+
+    component IntroTextButton: Item {
+        id: button
+        property string text
+        property string icon
+        property string accessibleName: button.text
+        signal clicked
+
+        implicitWidth: Math.max(button.icon.length > 0 ? 48 : 64, content.width + 16)
+        implicitHeight: 40
+        Accessible.role: Accessible.Button
+        Accessible.name: button.accessibleName
+        Accessible.onPressAction: button.clicked()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Style.withAlpha(Style.colorAccent, mouse.pressed ? 40 : 0)
+        }
+        Item {
+            id: content
+            anchors.centerIn: parent
+            width: button.icon.length > 0 ? 24 : label.implicitWidth
+            height: 24
+            StyledText {
+                id: label
+                visible: button.icon.length === 0
+                anchors.verticalCenter: parent.verticalCenter
+                textStyle: Style.boldTextStyle
+                textColor: Style.colorAccent
+                text: button.text
+            }
+            AppIcon {
+                visible: button.icon.length > 0
+                name: button.icon
+                size: 24
+                color: Style.colorAccent
+            }
+        }
+        MouseArea {
+            id: mouse
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: button.clicked()
+        }
+    }
+}

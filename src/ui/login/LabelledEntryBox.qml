@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Orvane
+
+// A labelled form field: the label, then a white box with a thin pink frame holding one
+// line of entry. Nothing reads what is typed.
+Column {
+    id: root
+
+    property string label
+    property string hint
+    property bool password: false
+    // An inert decoration at the end of the box (the password eye).
+    property string trailingIcon
+    property real spaceBelow: 0
+    readonly property alias entry: field
+
+    width: parent ? parent.width : 0
+
+    LabelTextWidget {
+        text: root.label
+        leftInset: 32
+    }
+
+    Item { width: 1; height: 16 }
+
+    Rectangle {
+        x: 16
+        width: root.width - 32
+        height: field.implicitHeight + 8
+        color: Style.white
+        border.width: 1
+        border.color: Style.colorPrimary
+        radius: 10
+
+        TextField {
+            id: field
+            objectName: "entry_" + root.label
+            x: 16
+            y: 4
+            width: parent.width - 32 - (root.trailingIcon.length > 0 ? 32 : 0)
+            background: null
+            padding: 0
+            topPadding: 10
+            bottomPadding: 10
+            echoMode: root.password ? TextInput.Password : TextInput.Normal
+            color: Style.colorAccent
+            font: Style.mediumTextStyle.font
+            selectByMouse: true
+            Material.accent: Style.colorAccent
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.label
+            Accessible.passwordEdit: root.password
+            Accessible.description: root.hint
+        }
+
+        // The hint in its own style (the entry's font is the typed text's).
+        StyledText {
+            objectName: "hint_" + root.label
+            visible: field.length === 0 && field.preeditText.length === 0
+            x: field.x
+            anchors.verticalCenter: field.verticalCenter
+            textStyle: Style.hintTextStyle
+            text: root.hint
+        }
+
+        AppIcon {
+            visible: root.trailingIcon.length > 0
+            name: root.trailingIcon
+            size: 24
+            color: Style.withOpacity(Style.grey, 0.5)
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    Item { width: 1; height: root.spaceBelow }
+}

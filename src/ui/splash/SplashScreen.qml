@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Orvane
+
+// The logo over the standard backdrop with a spinner; after 3 s the introduction takes its place.
+Screen {
+    id: root
+
+    StandardBackdrop {}
+
+    Image {
+        objectName: "splashLogo"
+        source: "qrc:/assets/logo.png"
+        height: 150
+        width: implicitHeight > 0 ? 150 * implicitWidth / implicitHeight : 0
+        sourceSize.height: 300
+        fillMode: Image.PreserveAspectCrop
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 180
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("Orvane salon")
+    }
+
+    BusyIndicator {
+        objectName: "splashSpinner"
+        running: true
+        Material.accent: Style.colorPrimary
+        width: 40
+        height: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 32
+    }
+
+    Component {
+        id: introPage
+        IntroScreen {}
+    }
+
+    Timer {
+        objectName: "splashTimer"
+        interval: 3000
+        running: true
+        repeat: false
+        // Gone or covered by the time it fires: nothing happens.
+        onTriggered: {
+            if (root.navigator && root.navigator.isCurrent(root.routeId))
+                root.navigator.pushReplacement(introPage, {}, RouteKind.SlideRight);
+        }
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+// A named text style: font (Quicksand, size, weight, letter spacing) and colour.
+class TextStyle : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Text styles are shared values of Style")
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QFont font READ font CONSTANT)
+    Q_PROPERTY(QColor color READ color CONSTANT)
+    Q_PROPERTY(double size READ size CONSTANT)
+    Q_PROPERTY(int weight READ weight CONSTANT)
+    Q_PROPERTY(double letterSpacing READ letterSpacing CONSTANT)
+    Q_PROPERTY(bool hasLetterSpacing READ hasLetterSpacing CONSTANT)
+public:
+    TextStyle(QString name, double size, int weight, QColor color, double letterSpacing, bool hasLetterSpacing,
+              QObject *parent = nullptr);
+
+    [[nodiscard]] QString name() const { return m_name; }
+    [[nodiscard]] QFont font() const;
+    [[nodiscard]] QColor color() const { return m_color; }
+    [[nodiscard]] double size() const { return m_size; }
+    [[nodiscard]] int weight() const { return m_weight; }
+    [[nodiscard]] double letterSpacing() const { return m_letterSpacing; }
+    [[nodiscard]] bool hasLetterSpacing() const { return m_hasLetterSpacing; }
+
+    // A derived copy for one use; the shared style itself never changes.
+    [[nodiscard]] Q_INVOKABLE QFont fontWith(double size, int weight = -1) const;
+
+private:
+    QString m_name;
+    double m_size;
+    int m_weight;
+    QColor m_color;
+    double m_letterSpacing;
+    bool m_hasLetterSpacing;
+};
+
+// The app's palette, named text styles and font family, in one place.
+class Style : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor colorPrimary READ colorPrimary CONSTANT)
+    Q_PROPERTY(QColor colorAccent READ colorAccent CONSTANT)
+    Q_PROPERTY(QColor white READ white CONSTANT)
+    Q_PROPERTY(QColor grey READ grey CONSTANT)
+    Q_PROPERTY(QColor subtitleGrey READ subtitleGrey CONSTANT)
+    Q_PROPERTY(QColor windowBackground READ windowBackground CONSTANT)
+    Q_PROPERTY(QColor dividerColor READ dividerColor CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(orvane::TextStyle *boldTextStyle READ boldTextStyle CONSTANT)
+    Q_PROPERTY(orvane::TextStyle *boldLargeTextStyle READ boldLargeTextStyle CONSTANT)
+    Q_PROPERTY(orvane::TextStyle *smallBoldTextStyle READ smallBoldTextStyle CONSTANT)
+    Q_PROPERTY(orvane::TextStyle *mediumTextStyle READ mediumTextStyle CONSTANT)
+    Q_PROPERTY(orvane::TextStyle *mediumLargeTextStyle READ mediumLargeTextStyle CONSTANT)
+    Q_PROPERTY(orvane::TextStyle *smallMediumTextStyle READ smallMediumTextStyle CONSTANT)
+    Q_PROPERTY(orvane::TextStyle *semiSubTitleTextStyle READ semiSubTitleTextStyle CONSTANT)
+    Q_PROPERTY(orvane::TextStyle *hintTextStyle READ hintTextStyle CONSTANT)
+    Q_PROPERTY(orvane::TextStyle *appBarStyle READ appBarStyle CONSTANT)
+public:
+    explicit Style(QObject *parent = nullptr);
+
+    static QColor colorPrimary() { return QColor::fromRgba(0xFFDC349E); }
+    static QColor colorAccent() { return QColor::fromRgba(0xFF6C30BD); }
+    static QColor white() { return QColor::fromRgba(0xFFFFFFFF); }
+    static QColor grey() { return QColor::fromRgba(0xFF9E9E9E); }
+    static QColor subtitleGrey() { return QColor::fromRgba(0xFF515151); }
+    static QColor windowBackground() { return QColor::fromRgba(0xFFF5F5F5); }
+    // Grey at opacity 0.15, the colour of divider lines.
+    static QColor dividerColor();
+    static QString fontFamily() { return QStringLiteral("Quicksand"); }
+
+    [[nodiscard]] TextStyle *boldTextStyle() const { return m_bold; }
+    [[nodiscard]] TextStyle *boldLargeTextStyle() const { return m_boldLarge; }
+    [[nodiscard]] TextStyle *smallBoldTextStyle() const { return m_smallBold; }
+    [[nodiscard]] TextStyle *mediumTextStyle() const { return m_medium; }
+    [[nodiscard]] TextStyle *mediumLargeTextStyle() const { return m_mediumLarge; }
+    [[nodiscard]] TextStyle *smallMediumTextStyle() const { return m_smallMedium; }
+    [[nodiscard]] TextStyle *semiSubTitleTextStyle() const { return m_semiSubTitle; }
+    [[nodiscard]] TextStyle *hintTextStyle() const { return m_hint; }
+    [[nodiscard]] TextStyle *appBarStyle() const { return m_appBar; }
+
+    // Same colour at another opacity (0..1), for one-off variants.
+    Q_INVOKABLE static QColor withOpacity(const QColor &color, double opacity);
+    Q_INVOKABLE static QColor withAlpha(const QColor &color, int alpha);
+
+private:
+    TextStyle *m_bold;
+    TextStyle *m_boldLarge;
+    TextStyle *m_smallBold;
+    TextStyle *m_medium;
+    TextStyle *m_mediumLarge;
+    TextStyle *m_smallMedium;
+    TextStyle *m_semiSubTitle;
+    TextStyle *m_hint;
+    TextStyle *m_appBar;
+};
+
+// Loads the packaged Quicksand faces; returns false when none could be loaded.
+bool loadAppFonts();
+
+} // namespace orvane

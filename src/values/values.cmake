@@ -1,0 +1,4 @@
+list(APPEND ORVANE_SOURCES values/style.h values/style.cpp)
+list(APPEND ORVANE_QML_FILES
+    values/StartGradientBg.qml
+    values/StandardBackdrop.qml)

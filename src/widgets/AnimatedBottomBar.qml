@@ -1,0 +1,132 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvane
+
+// The home shell's bottom bar: the selected item sits on a soft pink pill with its label,
+// and a change of selection animates over the given duration.
+Rectangle {
+    id: root
+
+    property list<BarItem> items
+    property int animationDuration: 400
+    property BarStyle barStyle: null
+    // The bar keeps its own selection; it starts on the first item.
+    property int selectedIndex: 0
+
+    // Called after the bar has rebuilt with the tapped item selected.
+    signal itemTapped(int index)
+
+    color: Style.white
+    implicitHeight: 16 + 8 + 28 + 8 + 16
+
+    readonly property real itemsWidth: {
+        let sum = 0;
+        for (let i = 0; i < repeater.count; ++i) {
+            const it = repeater.itemAt(i);
+            if (it)
+                sum += it.width;
+        }
+        return sum;
+    }
+
+    Row {
+        id: row
+        x: 16
+        y: 16
+        // First item at the left padding, last at the right, equal gaps between.
+        spacing: repeater.count > 1 ? Math.max(0, (root.width - 32 - root.itemsWidth) / (repeater.count - 1)) : 0
+
+        Repeater {
+            id: repeater
+            model: root.items
+
+            delegate: Item {
+                id: cell
+                required property int index
+                required property BarItem modelData
+                readonly property bool selected: cell.index === root.selectedIndex
+
+                objectName: "barItem" + cell.index
+                width: pill.width
+                height: pill.height
+                Accessible.role: Accessible.PageTab
+                Accessible.name: cell.modelData.label
+                Accessible.checkable: true
+                Accessible.checked: cell.selected
+                Accessible.onPressAction: tap.clicked(null)
+
+                Rectangle {
+                    id: pill
+                    width: content.width + 16
+                    height: content.height + 16
+                    radius: 30
+                    color: cell.selected ? Style.withAlpha(cell.modelData.color, 38)
+                                         : Style.withAlpha(cell.modelData.color, 0)
+                    Behavior on color {
+                        ColorAnimation { duration: root.animationDuration; easing.type: Easing.Linear }
+                    }
+
+                    Row {
+                        id: content
+                        x: 8
+                        y: 8
+                        spacing: 8
+
+                        Item {
+                            width: 8 + 28
+                            height: 28
+                            AppIcon {
+                                x: 8
+                                name: cell.modelData.icon
+                                size: 28
+                                color: cell.selected ? cell.modelData.color : Style.withAlpha(Style.grey, 128)
+                            }
+                        }
+
+                        // The label's box animates its size, so the pill grows and shrinks smoothly.
+                        Item {
+                            id: labelBox
+                            clip: true
+                            height: 28
+                            width: label.implicitWidth + 8
+                            Behavior on width {
+                                NumberAnimation {
+                                    duration: root.animationDuration
+                                    easing.type: Easing.Bezier
+                                    easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+                                }
+                            }
+                            StyledText {
+                                id: label
+                                objectName: "barLabel"
+                                anchors.verticalCenter: parent.verticalCenter
+                                textStyle: Style.boldTextStyle
+                                textColor: Style.colorPrimary
+                                text: cell.selected ? cell.modelData.label : ""
+                            }
+                        }
+                    }
+
+                    // Touch splash.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 20
+                        color: Style.withAlpha(Style.colorPrimary, 128)
+                        opacity: tap.pressed ? 0.35 : 0
+                        Behavior on opacity { NumberAnimation { duration: 150 } }
+                    }
+                }
+
+                MouseArea {
+                    id: tap
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        root.selectedIndex = cell.index;
+                        root.itemTapped(cell.index);
+                    }
+                }
+            }
+        }
+    }
+}

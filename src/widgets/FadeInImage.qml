@@ -1,0 +1,41 @@
+import QtQuick
+import Orvane
+
+// A picture over a packaged placeholder: the placeholder fades out over 300 ms (ease-out)
+// while the picture fades in over 700 ms (ease-in). A picture that fails keeps the placeholder.
+Item {
+    id: root
+
+    property url source
+    property url placeholder: "qrc:/assets/placeholder.png"
+    property real radius: 0
+    property bool oval: false
+    property bool cover: true
+    readonly property bool ready: picture.status === RoundedImage.Ready
+
+    RoundedImage {
+        id: placeholderImage
+        anchors.fill: parent
+        source: root.placeholder
+        radius: root.radius
+        oval: root.oval
+        cover: true
+        opacity: root.ready ? 0 : 1
+        Behavior on opacity {
+            NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
+        }
+    }
+
+    RoundedImage {
+        id: picture
+        anchors.fill: parent
+        source: root.source
+        radius: root.radius
+        oval: root.oval
+        cover: root.cover
+        opacity: root.ready ? 1 : 0
+        Behavior on opacity {
+            NumberAnimation { duration: 700; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 1, 1, 1, 1] }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#include "widgets/animation_nav_bar.h"
+
+namespace orvane {
+
+void BarItem::setLabel(const QString &v)
+{
+    if (m_label == v)
+        return;
+    m_label = v;
+    emit changed();
+}
+
+void BarItem::setIcon(const QString &v)
+{
+    if (m_icon == v)
+        return;
+    m_icon = v;
+    emit changed();
+}
+
+void BarItem::setColor(const QColor &v)
+{
+    if (m_color == v)
+        return;
+    m_color = v;
+    emit changed();
+}
+
+void BarStyle::setSize(double v)
+{
+    if (qFuzzyCompare(m_size, v))
+        return;
+    m_size = v;
+    emit changed();
+}
+
+void BarStyle::setFontWeight(int v)
+{
+    if (m_fontWeight == v)
+        return;
+    m_fontWeight = v;
+    emit changed();
+}
+
+} // namespace orvane

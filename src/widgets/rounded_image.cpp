@@ -1,0 +1,170 @@
+#include "widgets/rounded_image.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QThreadPool>
+
+Q_LOGGING_CATEGORY(lcImages, "orvane.images", QtInfoMsg)
+
+namespace orvane {
+
+namespace {
+QString localPath(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("qrc"))
+        return QLatin1Char(':') + url.path();
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    return {};
+}
+} // namespace
+
+RoundedImage::RoundedImage(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+QImage RoundedImage::decode(const QUrl &source, const QSize &target, bool cover)
+{
+    const QString path = localPath(source);
+    if (path.isEmpty() || target.isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && !full.isEmpty()) {
+        QSize scaled = full.scaled(target, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+        if (scaled.width() < full.width())
+            reader.setScaledSize(scaled);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        qCDebug(lcImages) << "could not decode" << path << reader.errorString();
+    return image;
+}
+
+void RoundedImage::setSource(const QUrl &source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    emit sourceChanged();
+    reload();
+}
+
+void RoundedImage::setRadius(double radius)
+{
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    emit radiusChanged();
+    update();
+}
+
+void RoundedImage::setOval(bool oval)
+{
+    if (m_oval == oval)
+        return;
+    m_oval = oval;
+    emit ovalChanged();
+    update();
+}
+
+void RoundedImage::setCover(bool cover)
+{
+    if (m_cover == cover)
+        return;
+    m_cover = cover;
+    emit coverChanged();
+    reload();
+}
+
+void RoundedImage::setStatus(Status status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}
+
+void RoundedImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        reload();
+}
+
+void RoundedImage::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    reload();
+}
+
+void RoundedImage::reload()
+{
+    if (!isComponentComplete())
+        return;
+    ++m_generation;
+    if (m_source.isEmpty()) {
+        m_image = QImage();
+        m_loadedFor = QSize();
+        setStatus(Null);
+        update();
+        return;
+    }
+    // Decode at the shown size, with head room for the device pixel ratio and the app's scaling.
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize target = (size() * dpr * 1.5).toSize().boundedTo(QSize(2048, 2048));
+    if (target.isEmpty())
+        return;
+    if (m_status == Ready && m_loadedFor.width() >= target.width() && m_loadedFor.height() >= target.height()
+        && !m_image.isNull())
+        return;
+    setStatus(Loading);
+    const quint64 generation = m_generation;
+    const QUrl source = m_source;
+    const bool cover = m_cover;
+    QPointer<RoundedImage> self(this);
+    QThreadPool::globalInstance()->start([self, source, target, cover, generation] {
+        QImage image = decode(source, target, cover);
+        // Delivered on the UI thread, where the guard can be read safely.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, image = std::move(image), target, generation]() mutable {
+                if (!self || generation != self->m_generation)
+                    return;
+                self->m_image = std::move(image);
+                self->m_loadedFor = target;
+                self->setStatus(self->m_image.isNull() ? Error : Ready);
+                self->update();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RoundedImage::paint(QPainter *painter)
+{
+    if (m_image.isNull())
+        return;
+    const QRectF box(0, 0, width(), height());
+    QPainterPath clip;
+    if (m_oval)
+        clip.addEllipse(box);
+    else
+        clip.addRoundedRect(box, m_radius, m_radius);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setClipPath(clip);
+    const QSizeF imageSize = m_image.size();
+    QSizeF drawn = imageSize.scaled(box.size(), m_cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QRectF target((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2, drawn.width(),
+                        drawn.height());
+    painter->drawImage(target, m_image);
+}
+
+} // namespace orvane

@@ -1,0 +1,19 @@
+list(APPEND ORVANE_SOURCES
+    widgets/icon_provider.h widgets/icon_provider.cpp
+    widgets/rounded_image.h widgets/rounded_image.cpp
+    widgets/animation_nav_bar.h widgets/animation_nav_bar.cpp)
+list(APPEND ORVANE_QML_FILES
+    widgets/StyledText.qml
+    widgets/AppIcon.qml
+    widgets/StandardAppBar.qml
+    widgets/DividerLine.qml
+    widgets/StarRating.qml
+    widgets/PulsingButton.qml
+    widgets/FadeInImage.qml
+    widgets/ToolbarBack.qml
+    widgets/CircularTextBorder.qml
+    widgets/LabelTextWidget.qml
+    widgets/CircularImageBorder.qml
+    widgets/AnimatedBottomBar.qml)
+# Catalogue widgets (read-more text, carousel) list themselves here.
+include(widgets/catalogue_widgets.cmake OPTIONAL)

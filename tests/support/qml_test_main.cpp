@@ -1,0 +1,19 @@
+#include "app/app_setup.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+// Gives every QML test the app's fonts, locale, style and icon provider.
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { orvane::initApplication(); }
+    void qmlEngineAvailable(QQmlEngine *engine) { orvane::setupEngine(*engine); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(orvane, Setup)
+
+#include "qml_test_main.moc"

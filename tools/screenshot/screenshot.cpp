@@ -1,0 +1,89 @@
+// Renders one screen of the app, by its type name, to a PNG at a given window size.
+#include "app/app_setup.h"
+#include "utils/navigator.h"
+#include "utils/routes.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqml.h>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders an Orvane screen to PNG."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("Screen type, e.g. LoginScreen; empty for the app start."),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("props"), QStringLiteral("Screen properties as a JSON object."),
+                      QStringLiteral("json"), QStringLiteral("{}")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH (450x900 phone, 1300x900 desktop)."),
+                      QStringLiteral("WxH"), QStringLiteral("450x900")});
+    parser.addOption({QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."),
+                      QStringLiteral("ms"), QStringLiteral("1500")});
+    parser.addOption({QStringLiteral("desktop"), QStringLiteral("Lay out as on the Windows desktop.")});
+    parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")});
+    parser.process(app);
+
+    const QString screen = parser.value(QStringLiteral("screen"));
+    static const QRegularExpression kTypeName(QStringLiteral("^[A-Z][A-Za-z0-9_]*$"));
+    if (!screen.isEmpty() && !kTypeName.match(screen).hasMatch()) {
+        qCritical("not a screen type name: %s", qPrintable(screen));
+        return 2;
+    }
+    const QStringList size = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
+    if (size.size() != 2 || !parser.isSet(QStringLiteral("out"))) {
+        parser.showHelp(2);
+    }
+    const QJsonDocument props = QJsonDocument::fromJson(parser.value(QStringLiteral("props")).toUtf8());
+
+    orvane::initApplication();
+    QQmlApplicationEngine engine;
+    orvane::setupEngine(engine);
+    if (parser.isSet(QStringLiteral("desktop"))) {
+        const int typeId = qmlTypeId("Orvane", 1, 0, "Platform");
+        auto *platform = engine.singletonInstance<orvane::Platform *>(typeId);
+        if (platform)
+            platform->overrideForTesting(1);
+    }
+    engine.loadData(QByteArrayLiteral("import QtQuick\nimport Orvane\nWindow { visible: true; color: 'white'\n"
+                                      "  AppRoot { objectName: 'appRoot'; anchors.fill: parent; pushInitialRoute: ")
+                    + (screen.isEmpty() ? "true" : "false") + " } }");
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    window->resize(size.at(0).toInt(), size.at(1).toInt());
+    auto *root = window->findChild<QQuickItem *>(QStringLiteral("appRoot"));
+    auto *navigator = root ? root->property("navigator").value<orvane::Navigator *>() : nullptr;
+    QQmlComponent component(&engine);
+    if (!screen.isEmpty() && navigator) {
+        component.setData(QStringLiteral("import QtQuick\nimport Orvane\n%1 {}").arg(screen).toUtf8(), QUrl());
+        if (component.isError()) {
+            qCritical() << component.errors();
+            return 1;
+        }
+        navigator->push(&component, props.object().toVariantMap(), orvane::RouteKind::FadeThrough);
+    }
+    const QString out = parser.value(QStringLiteral("out"));
+    QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [window, out] {
+        const QImage image = window->grabWindow();
+        const bool ok = image.save(out);
+        QCoreApplication::exit(ok ? 0 : 1);
+    });
+    return QGuiApplication::exec();
+}
