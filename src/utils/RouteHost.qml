@@ -78,8 +78,12 @@ Item {
             props.navigator = root.navigator;
             props.routeId = root.routeId;
             props.width = Qt.binding(() => slot.width);
-            props.height = Qt.binding(() => slot.height);
+            // A sheet keeps its own height and sits at the bottom; pages fill the area.
+            if (root.opaque)
+                props.height = Qt.binding(() => slot.height);
             root.page = root.pageComponent.createObject(slot, props);
+            if (root.page && !root.opaque)
+                root.page.y = Qt.binding(() => slot.height - root.page.height);
             if (!root.page)
                 console.warn("page failed to build:", root.pageComponent.errorString());
         }

@@ -16,6 +16,7 @@ Rectangle {
 
     StyledText {
         id: label
+        objectName: "chipLabel"
         x: 8
         y: 4
         width: root.width - 16

@@ -26,6 +26,7 @@ Item {
     }
 
     Item {
+        objectName: "starFill"
         width: root.starSize * Math.max(0, Math.min(5, root.rating))
         height: root.starSize
         clip: true

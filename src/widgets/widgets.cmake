@@ -14,6 +14,7 @@ list(APPEND ORVANE_QML_FILES
     widgets/CircularTextBorder.qml
     widgets/LabelTextWidget.qml
     widgets/CircularImageBorder.qml
-    widgets/AnimatedBottomBar.qml)
+    widgets/AnimatedBottomBar.qml
+    widgets/CircularProgress.qml)
 # Catalogue widgets (read-more text, carousel) list themselves here.
 include(widgets/catalogue_widgets.cmake OPTIONAL)

@@ -5,6 +5,7 @@ import Orvane
 // A tab's screen is created when its tab is selected and destroyed when it is left.
 Screen {
     id: root
+    objectName: "HomeScreen"
 
     readonly property HomeState state: HomeState {}
 

@@ -5,6 +5,7 @@ import Orvane
 // Three onboarding pages with Skip, Next and Done; Done opens the login page.
 Screen {
     id: root
+    objectName: "IntroScreen"
 
     readonly property IntroState state: IntroState {
         position: pager.width > 0 ? pager.contentX / pager.width : 0

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Orvane
 
 // The logo over the standard backdrop with a spinner; after 3 s the introduction takes its place.
 Screen {
     id: root
+    objectName: "SplashScreen"
 
     StandardBackdrop {}
 
@@ -21,12 +21,10 @@ Screen {
         Accessible.name: qsTr("Orvane salon")
     }
 
-    BusyIndicator {
+    CircularProgress {
         objectName: "splashSpinner"
-        running: true
-        Material.accent: Style.colorPrimary
-        width: 40
-        height: 40
+        color: Style.colorPrimary
+        strokeWidth: 4
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 32

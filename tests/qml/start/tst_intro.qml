@@ -1,0 +1,94 @@
+import QtQuick
+import QtTest
+import Orvane
+
+Item {
+    id: stage
+    width: 450
+    height: 900
+
+    TestCase {
+        id: testCase
+        name: "Intro"
+        when: windowShown
+        width: 450
+        height: 900
+
+        Component { id: rootComponent; AppRoot { width: 450; height: 900; pushInitialRoute: false } }
+        Component { id: introComponent; IntroScreen {} }
+
+        property AppRoot root
+        property IntroScreen intro
+
+        function init() {
+            root = createTemporaryObject(rootComponent, stage);
+            root.navigator.push(introComponent, {}, RouteKind.FadeThrough);
+            intro = findChild(root, "IntroScreen");
+            verify(intro);
+            tryVerify(() => root.navigator.phaseOf(root.navigator.topRouteId) === Navigator.Active);
+        }
+
+        function control(name) { return findChild(intro, name); }
+
+        function test_pageTexts() {
+            compare(findChild(intro, "introTitle0").text, "Multiple types of services  ");
+            compare(findChild(intro, "introTitle1").text, "Easy online payment");
+            compare(findChild(intro, "introTitle2").text, "Book your appointment online");
+            compare(findChild(intro, "introTitle0").font.pixelSize, 24);
+            compare(findChild(intro, "introImage0").width, 350);
+        }
+
+        function test_skipGoesStraightToLastPageHidingItself() {
+            compare(intro.state.currentPage, 0);
+            mouseClick(control("introSkip"));
+            // Hidden while the skip runs: invisible and inert, keeping its place.
+            compare(control("introSkip").opacity, 0);
+            verify(!control("introSkip").enabled);
+            tryCompare(intro.state, "currentPage", 2, 1000);
+            tryVerify(() => !intro.state.controlMoving, 1000);
+            verify(control("introDone").visible);
+            verify(!control("introNext").visible);
+            compare(control("introSkip").opacity, 0);
+        }
+
+        function test_nextMovesOnePageAndIsInertWhileMoving() {
+            mouseClick(control("introNext"));
+            mouseClick(control("introNext")); // ignored: the first change still runs
+            tryVerify(() => !intro.state.controlMoving, 1000);
+            compare(intro.state.currentPage, 1);
+            fuzzyCompare(intro.state.position, 1, 0.001);
+        }
+
+        function test_dotsFollowThePage() {
+            compare(findChild(intro, "introDot0").width, 22);
+            compare(findChild(intro, "introDot1").width, 10);
+            mouseClick(control("introNext"));
+            tryVerify(() => !intro.state.controlMoving, 1000);
+            compare(findChild(intro, "introDot0").width, 10);
+            compare(findChild(intro, "introDot1").width, 22);
+        }
+
+        function test_swipeBackFromLastPageBringsSkipAndNext() {
+            mouseClick(control("introSkip"));
+            tryVerify(() => !intro.state.controlMoving && intro.state.currentPage === 2, 1000);
+            const pager = findChild(intro, "introPager");
+            mouseDrag(pager, 100, 300, 300, 0, Qt.LeftButton, Qt.NoModifier, 10);
+            tryCompare(intro.state, "currentPage", 1, 2000);
+            verify(control("introNext").visible);
+            compare(control("introSkip").opacity, 1);
+        }
+
+        function test_doneOpensLoginAboveIntroduction() {
+            mouseClick(control("introSkip"));
+            tryVerify(() => !intro.state.controlMoving && intro.state.currentPage === 2, 1000);
+            mouseClick(control("introDone"));
+            tryVerify(() => findChild(root, "LoginScreen") !== null);
+            compare(root.navigator.depth, 2);
+            // Back from the login page returns to the introduction as it was left.
+            tryVerify(() => root.navigator.phaseOf(root.navigator.topRouteId) === Navigator.Active);
+            root.navigator.back();
+            tryCompare(root.navigator, "count", 1);
+            compare(intro.state.currentPage, 2);
+        }
+}
+}

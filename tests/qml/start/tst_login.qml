@@ -1,0 +1,64 @@
+import QtQuick
+import QtTest
+import Orvane
+
+Item {
+    id: stage
+    width: 450
+    height: 900
+
+    TestCase {
+        id: testCase
+        name: "Login"
+        when: windowShown
+        width: 450
+        height: 900
+
+        Component { id: rootComponent; AppRoot { width: 450; height: 900; pushInitialRoute: false } }
+        Component { id: introComponent; Screen { objectName: "below" } }
+        Component { id: loginComponent; LoginScreen {} }
+
+        property AppRoot root
+        property LoginScreen login
+
+        function init() {
+            root = createTemporaryObject(rootComponent, stage);
+            root.navigator.push(introComponent, {}, RouteKind.FadeThrough);
+            root.navigator.push(loginComponent, {}, RouteKind.FadeThrough);
+            login = findChild(root, "LoginScreen");
+            tryVerify(() => root.navigator.phaseOf(root.navigator.topRouteId) === Navigator.Active);
+        }
+
+        function test_texts() {
+            compare(findChild(login, "accountTitle").text, "Login");
+            verify(findChild(login, "accountTitle").font.underline);
+            compare(findChild(login, "hint_Email").text, "Enter email address");
+            compare(findChild(login, "hint_Password").text, "Enter password");
+            compare(findChild(login, "forgotPassword").text, "Forgot password?");
+            compare(findChild(login, "registerLink").text, " Register");
+            compare(findChild(login, "loginButton").text, "Login");
+        }
+
+        function test_passwordHiddenAndEyeInert() {
+            const password = findChild(login, "entry_Password");
+            compare(password.echoMode, TextInput.Password);
+            mouseClick(password.parent, password.parent.width - 28, password.parent.height / 2);
+            compare(password.echoMode, TextInput.Password);
+        }
+
+        function test_loginWithEmptyEntriesMakesHomeTheOnlyPage() {
+            mouseClick(findChild(login, "loginButton"));
+            tryVerify(() => findChild(root, "HomeScreen") !== null);
+            tryCompare(root.navigator, "count", 1);
+            compare(findChild(root, "LoginScreen"), null);
+            compare(findChild(root, "below"), null);
+            verify(!root.navigator.back());
+        }
+
+        function test_backButtonReturnsBelow() {
+            mouseClick(findChild(login, "toolbarBackTap"));
+            tryCompare(root.navigator, "count", 1);
+            verify(findChild(root, "below"));
+        }
+}
+}

@@ -1,0 +1,144 @@
+import QtQuick
+import QtTest
+import Orvane
+
+// Shared screen furniture: star rating, pulsing button, chip, back button, bottom bar, drag scrolling.
+Item {
+    id: stage
+    width: 450
+    height: 900
+
+    TestCase {
+        id: testCase
+        name: "Furniture"
+        when: windowShown
+        width: 450
+        height: 900
+
+        Component { id: stars; StarRating { starSize: 20 } }
+        Component { id: pulsing; PulsingButton { width: 400; text: "Login" } }
+        Component { id: chip; CircularTextBorder { width: 80; text: "Reschedule appointment now" } }
+        Component { id: rootComponent; AppRoot { width: 450; height: 900; pushInitialRoute: false } }
+        Component {
+            id: pageWithBack
+            Screen {
+                ToolbarBack { objectName: "back"; page: parent }
+            }
+        }
+        Component {
+            id: bar
+            AnimatedBottomBar {
+                width: 450
+                items: [
+                    BarItem { label: "Home"; icon: "home"; color: Style.colorPrimary },
+                    BarItem { label: "Appointment"; icon: "calendar_today"; color: Style.colorPrimary },
+                    BarItem { label: "Notification"; icon: "message"; color: Style.colorPrimary },
+                    BarItem { label: "Settings"; icon: "settings"; color: Style.colorPrimary }
+                ]
+            }
+        }
+        Component {
+            id: list
+            ListView {
+                width: 200; height: 200
+                boundsBehavior: Flickable.StopAtBounds
+                model: 50
+                delegate: Rectangle { width: 200; height: 40; color: index % 2 ? "pink" : "white" }
+            }
+        }
+        Component { id: spyComponent; SignalSpy {} }
+
+        function test_starRatingFillsFraction_data() {
+            return [{ tag: "4.0", rating: 4.0 }, { tag: "4.5", rating: 4.5 }, { tag: "0", rating: 0 }, { tag: "above 5", rating: 7 }];
+        }
+
+        function test_starRatingFillsFraction(data) {
+            const item = createTemporaryObject(stars, stage, { rating: data.rating });
+            compare(item.width, 100);
+            compare(findChild(item, "starFill").width, 20 * Math.min(5, data.rating));
+        }
+
+        function test_pulseStartsTransparentAndPeaksAtTwoSeconds() {
+            const button = createTemporaryObject(pulsing, stage);
+            compare(button.arrowOpacity, 0);
+            tryVerify(() => button.arrowOpacity > 0.75, 3000, "fully visible near 2 s");
+            tryVerify(() => button.arrowOpacity < 0.05, 3000, "transparent again near 4 s");
+        }
+
+        function test_pulseClick() {
+            const button = createTemporaryObject(pulsing, stage);
+            const spy = createTemporaryObject(spyComponent, stage, { target: button, signalName: "clicked" });
+            mouseClick(button);
+            compare(spy.count, 1);
+        }
+
+        function test_chipElidesOneLine() {
+            const item = createTemporaryObject(chip, stage);
+            const label = findChild(item, "chipLabel");
+            verify(label.truncated);
+            compare(label.lineCount, 1);
+        }
+
+        function backButtons(item, found) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i];
+                if (c.objectName === "back")
+                    found.push(c);
+                backButtons(c, found);
+            }
+            return found;
+        }
+
+        function test_toolbarBackPopsItsOwnPageOnly() {
+            const root = createTemporaryObject(rootComponent, stage);
+            const nav = root.navigator;
+            const first = nav.push(pageWithBack, {}, RouteKind.FadeThrough);
+            const second = nav.push(pageWithBack, {}, RouteKind.SlideRight);
+            tryVerify(() => nav.phaseOf(second) === Navigator.Active);
+            const buttons = backButtons(root, []);
+            compare(buttons.length, 2);
+            const top = buttons.find(b => b.page.routeId === second);
+            mouseClick(top, 36, 36);
+            compare(nav.depth, 1);
+            tryCompare(nav, "count", 1);
+            compare(nav.routeIds()[0], first);
+        }
+
+        function test_bottomBarSelection() {
+            const item = createTemporaryObject(bar, stage);
+            const spy = createTemporaryObject(spyComponent, stage, { target: item, signalName: "itemTapped" });
+            const labelOf = i => findChild(findChild(item, "barItem" + i), "barLabel");
+            compare(item.selectedIndex, 0);
+            compare(labelOf(0).text, "Home");
+            compare(labelOf(1).text, "");
+            const third = findChild(item, "barItem2");
+            const shrinking = findChild(item, "barItem0");
+            const wideBefore = shrinking.width;
+            const narrowBefore = third.width;
+            mouseClick(third);
+            compare(spy.count, 1);
+            compare(spy.signalArguments[0][0], 2);
+            compare(labelOf(2).text, "Notification");
+            // Pills resize over the animation, not at once.
+            verify(third.width < narrowBefore + 20);
+            tryVerify(() => third.width > narrowBefore + 50, 1000);
+            tryCompare(shrinking, "width", narrowBefore, 1000);
+            // Tapping the selected item calls back again with the same position.
+            mouseClick(third);
+            compare(spy.count, 2);
+            compare(spy.signalArguments[1][0], 2);
+            compare(item.selectedIndex, 2);
+        }
+
+        function test_listDragsByMouseAndStopsHard() {
+            const view = createTemporaryObject(list, stage);
+            mouseDrag(view, 100, 150, 0, -100);
+            tryVerify(() => !view.moving);
+            verify(view.contentY > 50);
+            mouseDrag(view, 100, 20, 0, 170);
+            mouseDrag(view, 100, 20, 0, 170);
+            tryVerify(() => !view.moving);
+            compare(view.contentY, 0);
+        }
+}
+}

@@ -1,0 +1,116 @@
+#include "ui/intro/intro_state.h"
+
+#include <QtTest>
+
+using orvane::IntroState;
+
+class TestIntroState : public QObject {
+    Q_OBJECT
+private slots:
+    void texts();
+    void controlsByPosition_data();
+    void controlsByPosition();
+    void dotsBlend_data();
+    void dotsBlend();
+    void controlMoveMakesNextAndDoneInert();
+    void skipHidesWhileSkipping();
+};
+
+void TestIntroState::texts()
+{
+    QCOMPARE(IntroState::titles(), (QStringList{"Multiple types of services  ", "Easy online payment",
+                                                "Book your appointment online"}));
+    QCOMPARE(IntroState::imageSource(0), QStringLiteral("qrc:/assets/intro_c.png"));
+    QCOMPARE(IntroState::imageSource(2), QStringLiteral("qrc:/assets/intro_a.png"));
+    QCOMPARE(IntroState::imagePadding(1), 16.0);
+    QCOMPARE(IntroState::imagePadding(2), 0.0);
+}
+
+void TestIntroState::controlsByPosition_data()
+{
+    QTest::addColumn<double>("position");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("skip");
+    QTest::addColumn<bool>("done");
+
+    QTest::newRow("first") << 0.0 << 0 << true << false;
+    QTest::newRow("near second") << 0.6 << 1 << true << false;
+    QTest::newRow("second") << 1.0 << 1 << true << false;
+    QTest::newRow("just before third") << 1.49 << 1 << true << false;
+    QTest::newRow("third") << 2.0 << 2 << false << true;
+    QTest::newRow("overscroll past end") << 2.3 << 2 << false << true;
+    QTest::newRow("overscroll before start") << -0.4 << 0 << true << false;
+}
+
+void TestIntroState::controlsByPosition()
+{
+    QFETCH(double, position);
+    QFETCH(int, page);
+    QFETCH(bool, skip);
+    QFETCH(bool, done);
+
+    IntroState s;
+    s.setPosition(position);
+    QCOMPARE(s.currentPage(), page);
+    QCOMPARE(s.skipVisible(), skip);
+    QCOMPARE(s.doneShown(), done);
+    QCOMPARE(s.nextTarget(), done ? -1 : page + 1);
+}
+
+void TestIntroState::dotsBlend_data()
+{
+    QTest::addColumn<double>("position");
+    QTest::addColumn<int>("dot");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QRgb>("color");
+
+    QTest::newRow("current") << 0.0 << 0 << 22.0 << QRgb(0xFFE3E2E2);
+    QTest::newRow("one away") << 0.0 << 1 << 10.0 << QRgb(0xFF6C30BD);
+    QTest::newRow("two away") << 0.0 << 2 << 10.0 << QRgb(0xFF6C30BD);
+    QTest::newRow("half way, leaving") << 0.5 << 0 << 16.0 << qRgb(0xA8, 0x89, 0xD0);
+    QTest::newRow("half way, arriving") << 0.5 << 1 << 16.0 << qRgb(0xA8, 0x89, 0xD0);
+}
+
+void TestIntroState::dotsBlend()
+{
+    QFETCH(double, position);
+    QFETCH(int, dot);
+    QFETCH(double, width);
+    QFETCH(QRgb, color);
+
+    QCOMPARE(IntroState::dotWidth(dot, position), width);
+    const QColor c = IntroState::dotColor(dot, position);
+    QVERIFY2(qAbs(c.red() - qRed(color)) <= 1 && qAbs(c.green() - qGreen(color)) <= 1
+                 && qAbs(c.blue() - qBlue(color)) <= 1,
+             qPrintable(c.name()));
+}
+
+void TestIntroState::controlMoveMakesNextAndDoneInert()
+{
+    IntroState s;
+    s.beginControlMove(false);
+    QCOMPARE(s.nextTarget(), -1);
+    s.setPosition(2);
+    QVERIFY(!s.doneEnabled());
+    s.endControlMove();
+    QVERIFY(s.doneEnabled());
+}
+
+void TestIntroState::skipHidesWhileSkipping()
+{
+    IntroState s;
+    QCOMPARE(s.skipTarget(), 2);
+    s.beginControlMove(true);
+    QVERIFY(!s.skipVisible());
+    QCOMPARE(s.skipTarget(), -1);
+    s.setPosition(1.0);
+    QVERIFY(!s.skipVisible());
+    s.setPosition(2.0);
+    s.endControlMove();
+    QVERIFY(!s.skipVisible()); // on the last page
+    s.setPosition(1.0); // swiping back brings it back
+    QVERIFY(s.skipVisible());
+}
+
+QTEST_GUILESS_MAIN(TestIntroState)
+#include "tst_intro_state.moc"
