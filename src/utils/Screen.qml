@@ -14,7 +14,11 @@ Item {
             root.navigator.popRoute(root.routeId);
     }
 
-    function pushPage(component: Component, properties: var, kind: int): int {
-        return root.navigator ? root.navigator.push(component, properties || {}, kind) : 0;
+    // Pushes a screen given by its type name ("LoginScreen") or by a Component.
+    function pushPage(screen: var, properties: var, kind: int): int {
+        if (!root.navigator)
+            return 0;
+        const component = typeof screen === "string" ? root.navigator.componentFor(screen) : screen;
+        return component ? root.navigator.push(component, properties || {}, kind) : 0;
     }
 }

@@ -1,6 +1,8 @@
 #include "utils/navigator.h"
 
 #include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QRegularExpression>
 
 Q_LOGGING_CATEGORY(lcNav, "orvane.navigation", QtInfoMsg)
 
@@ -175,6 +177,29 @@ void Navigator::departed(int routeId)
     removeAt(i);
     updateCovered();
     emit countChanged();
+}
+
+QQmlComponent *Navigator::componentFor(const QString &screenType)
+{
+    if (QQmlComponent *cached = m_components.value(screenType))
+        return cached;
+    // Only a plain type name reaches the component source.
+    static const QRegularExpression kTypeName(QStringLiteral("^[A-Z][A-Za-z0-9_]*$"));
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine || !kTypeName.match(screenType).hasMatch()) {
+        qCWarning(lcNav) << "no screen type" << screenType;
+        return nullptr;
+    }
+    auto *component = new QQmlComponent(engine, this);
+    component->setData(QStringLiteral("import Orvane\n%1 {}\n").arg(screenType).toUtf8(),
+                       QUrl(QStringLiteral("qrc:/Orvane/navigator/%1.qml").arg(screenType)));
+    if (component->isError()) {
+        qCWarning(lcNav) << component->errors();
+        delete component;
+        return nullptr;
+    }
+    m_components.insert(screenType, component);
+    return component;
 }
 
 bool Navigator::isCurrent(int routeId) const

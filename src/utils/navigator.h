@@ -82,6 +82,10 @@ public:
     Q_INVOKABLE void arrived(int routeId);
     Q_INVOKABLE void departed(int routeId);
 
+    // A component for a screen type of the module, owned and cached by the navigator, so a
+    // page never depends on the page that opened it (which may leave the stack first).
+    Q_INVOKABLE QQmlComponent *componentFor(const QString &screenType);
+
     [[nodiscard]] Q_INVOKABLE bool isCurrent(int routeId) const;
     [[nodiscard]] Q_INVOKABLE bool contains(int routeId) const;
     [[nodiscard]] Q_INVOKABLE int phaseOf(int routeId) const;
@@ -101,6 +105,7 @@ private:
     void updateCovered();
 
     QVector<Route> m_routes;
+    QHash<QString, QQmlComponent *> m_components;
     int m_nextId = 1;
 };
 

@@ -20,12 +20,7 @@ Screen {
     }
 
     function _onIntroEnd() {
-        root.pushPage(loginPage, {}, RouteKind.SlideRight);
-    }
-
-    Component {
-        id: loginPage
-        LoginScreen {}
+        root.pushPage("LoginScreen", {}, RouteKind.SlideRight);
     }
 
     Rectangle {

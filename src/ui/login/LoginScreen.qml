@@ -6,11 +6,6 @@ Screen {
     id: root
     objectName: "LoginScreen"
 
-    Component {
-        id: homePage
-        HomeScreen {}
-    }
-
     StandardBackdrop {}
 
     Flickable {
@@ -74,7 +69,7 @@ Screen {
                 x: 16
                 width: column.width - 32
                 text: "Login"
-                onClicked: root.navigator.pushAndRemoveAll(homePage, {}, RouteKind.SlideRight)
+                onClicked: root.navigator.pushAndRemoveAll(root.navigator.componentFor("HomeScreen"), {}, RouteKind.SlideRight)
             }
 
             Item { width: 1; height: 16 + 8 }

@@ -30,11 +30,6 @@ Screen {
         anchors.bottomMargin: 32
     }
 
-    Component {
-        id: introPage
-        IntroScreen {}
-    }
-
     Timer {
         objectName: "splashTimer"
         interval: 3000
@@ -43,7 +38,7 @@ Screen {
         // Gone or covered by the time it fires: nothing happens.
         onTriggered: {
             if (root.navigator && root.navigator.isCurrent(root.routeId))
-                root.navigator.pushReplacement(introPage, {}, RouteKind.SlideRight);
+                root.navigator.pushReplacement(root.navigator.componentFor("IntroScreen"), {}, RouteKind.SlideRight);
         }
     }
 }
