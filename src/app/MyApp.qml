@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Orvane
 
-// The app root: light theme with a white background, en-US, the responsive wrapper and the
+// The app root: the default light theme (Material, set in C++) with a white background, en-US, the responsive wrapper and the
 // navigator with its initial route "/".
 Window {
     id: window
@@ -14,9 +13,6 @@ Window {
     visible: true
     title: "Orvane"
     color: "#FFFFFFFF"
-
-    Material.theme: Material.Light
-    Material.background: "#FFFFFFFF"
 
     AppRoot {
         objectName: "appRoot"

@@ -6,6 +6,10 @@
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <memory>
 
 namespace orvane {
 
@@ -13,7 +17,20 @@ void initApplication()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadAppFonts();
+}
+
+void loadFontsAfterFirstFrame(QQuickWindow *window)
+{
+    // The splash shows no text, so the faces load once it is on screen, not before.
+    if (!window) {
+        loadAppFonts();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
+        QObject::disconnect(*connection);
+        QTimer::singleShot(0, [] { loadAppFonts(); });
+    });
 }
 
 void setupEngine(QQmlEngine &engine)

@@ -1,11 +1,14 @@
 #pragma once
 
 class QQmlEngine;
+class QQuickWindow;
 
 namespace orvane {
 
-// Process-wide set-up shared by the app, the tests and the tools: fonts, locale, style.
+// Process-wide set-up shared by the app, the tests and the tools: locale and style.
 void initApplication();
+// Loads the app's fonts once the window has shown its first frame (at once without a window).
+void loadFontsAfterFirstFrame(QQuickWindow *window);
 // Engine set-up: the icon provider and the module's import path.
 void setupEngine(QQmlEngine &engine);
 

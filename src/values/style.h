@@ -55,6 +55,7 @@ class Style : public QObject {
     Q_PROPERTY(QColor subtitleGrey READ subtitleGrey CONSTANT)
     Q_PROPERTY(QColor windowBackground READ windowBackground CONSTANT)
     Q_PROPERTY(QColor dividerColor READ dividerColor CONSTANT)
+    Q_PROPERTY(QColor themePrimary READ themePrimary CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(orvane::TextStyle *boldTextStyle READ boldTextStyle CONSTANT)
     Q_PROPERTY(orvane::TextStyle *boldLargeTextStyle READ boldLargeTextStyle CONSTANT)
@@ -77,6 +78,9 @@ public:
     // Grey at opacity 0.15, the colour of divider lines.
     static QColor dividerColor();
     static QString fontFamily() { return QStringLiteral("Quicksand"); }
+    // The theme's primary colour, left at the Material default (it fills the app bars). Kept
+    // here so the start-up path need not load the controls just to read it.
+    static QColor themePrimary() { return QColor::fromRgba(0xFF3F51B5); }
 
     [[nodiscard]] TextStyle *boldTextStyle() const { return m_bold; }
     [[nodiscard]] TextStyle *boldLargeTextStyle() const { return m_boldLarge; }

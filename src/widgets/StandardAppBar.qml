@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Orvane
 
 // The app bar of most screens: the theme's colour, a white chevron that pops the page,
@@ -14,7 +13,7 @@ Rectangle {
     signal backClicked
 
     implicitHeight: 56
-    color: Material.primary
+    color: Style.themePrimary
     z: 10
 
     // The app bar's elevation.

@@ -27,6 +27,7 @@ private:
 void TestJourney::initTestCase()
 {
     orvane::initApplication();
+    orvane::loadFontsAfterFirstFrame(nullptr);
 }
 
 QQuickItem *TestJourney::find(const char *name) const

@@ -10,7 +10,8 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { orvane::initApplication(); }
+    void applicationAvailable() { orvane::initApplication();
+    orvane::loadFontsAfterFirstFrame(nullptr); }
     void qmlEngineAvailable(QQmlEngine *engine) { orvane::setupEngine(*engine); }
 };
 

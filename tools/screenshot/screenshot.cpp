@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
     const QJsonDocument props = QJsonDocument::fromJson(parser.value(QStringLiteral("props")).toUtf8());
 
     orvane::initApplication();
+    orvane::loadFontsAfterFirstFrame(nullptr);
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);
     if (parser.isSet(QStringLiteral("desktop"))) {

@@ -1,0 +1,370 @@
+// Benchmarks of the catalogue: loading the home document into the dashboard, decoding a
+// large document, and memory after browsing every catalogue list.
+#include "app/app_setup.h"
+#include "ui/home/dashboard_state.h"
+#include "ui/home/home_data.h"
+#include "ui/home/json_reader.h"
+#include "utils/navigator.h"
+#include "utils/routes.h"
+#include "utils/slide_route.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+using namespace orvane;
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Runs the event loop until done() or the timeout; returns false on timeout.
+bool spinUntil(const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The longest stretch during which the UI thread did not get back to its event loop,
+// sampled by a 1 ms timer.
+class StallMeter : public QObject {
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double stopMs()
+    {
+        m_timer.stop();
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        return m_longest / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+struct Stage {
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem *root = nullptr;
+    Navigator *navigator = nullptr;
+    QHash<QString, QQmlComponent *> pages;
+
+    Stage(int width, int height)
+    {
+        setupEngine(engine);
+        window.resize(width, height);
+        ContextX *context = engine.singletonInstance<ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX"));
+        if (context)
+            context->setSize(width, height);
+        QQmlComponent harness(&engine);
+        harness.setData("import QtQuick\nimport Orvane\nItem { property alias navigator: nav\n"
+                        "  Navigator { id: nav }\n  NavigatorView { anchors.fill: parent; navigator: nav } }",
+                        QUrl(QStringLiteral("qrc:/bench/harness.qml")));
+        root = qobject_cast<QQuickItem *>(harness.create());
+        if (!root)
+            qFatal("harness: %s", qPrintable(harness.errorString()));
+        root->setParentItem(window.contentItem());
+        root->setSize(QSizeF(width, height));
+        navigator = root->property("navigator").value<Navigator *>();
+        window.show();
+    }
+
+    QQuickItem *push(const QString &screen, const QVariantMap &props = {})
+    {
+        QQmlComponent *&c = pages[screen];
+        if (!c) {
+            c = new QQmlComponent(&engine, &engine);
+            c->setData(QStringLiteral("import QtQuick\nimport Orvane\n%1 {}").arg(screen).toUtf8(),
+                       QUrl(QStringLiteral("qrc:/bench/%1.qml").arg(screen)));
+        }
+        navigator->push(c, props, RouteKind::FadeThrough);
+        QQuickItem *page = nullptr;
+        spinUntil([&] { return (page = root->findChild<QQuickItem *>(screen)) != nullptr; });
+        return page;
+    }
+
+    void popAll()
+    {
+        while (navigator->depth() > 0) {
+            const int before = navigator->count();
+            navigator->popRoute(navigator->topRouteId());
+            spinUntil([&] { return navigator->count() < before; });
+        }
+    }
+
+    // Waits for the next frame to be drawn.
+    void nextFrame()
+    {
+        bool swapped = false;
+        auto c = QObject::connect(&window, &QQuickWindow::afterRendering, [&] { swapped = true; });
+        window.contentItem()->update();
+        spinUntil([&] { return swapped; });
+        QObject::disconnect(c);
+    }
+};
+
+// Scrolls a flickable (list, grid or page) from its start to its end, a screen at a time.
+void scrollThrough(Stage &stage, QQuickItem *flickable, bool horizontal = false)
+{
+    if (!flickable)
+        return;
+    const char *pos = horizontal ? "contentX" : "contentY";
+    const double size = flickable->property(horizontal ? "contentWidth" : "contentHeight").toDouble();
+    const double view = horizontal ? flickable->width() : flickable->height();
+    for (double p = 0; p <= size - view + view / 2; p += view / 2) {
+        flickable->setProperty(pos, std::min(p, std::max(0.0, size - view)));
+        stage.nextFrame();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QThread::msleep(200); // let the decoders finish the last pictures
+    QCoreApplication::processEvents();
+    stage.nextFrame();
+}
+
+long statusKb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+int benchLoad()
+{
+    Stage stage(450, 900);
+    QElapsedTimer clock;
+
+    // The first load reads the packaged asset; every later one uses the kept text.
+    clock.start();
+    QQuickItem *dashboard = stage.push(QStringLiteral("DashboardScreen"));
+    auto *state = dashboard->property("dashboardState").value<DashboardState *>();
+    spinUntil([&] { return state->loaded(); });
+    const double firstLoaded = clock.nsecsElapsed() / 1e6;
+    stage.nextFrame();
+    const double firstShown = clock.nsecsElapsed() / 1e6;
+
+    std::vector<double> toStored, toShown, stalls;
+    StallMeter meter;
+    for (int i = 0; i < 50; ++i) {
+        bool finished = false;
+        auto c = QObject::connect(state, &HomeDataState::loadFinished, [&] { finished = true; });
+        meter.start();
+        clock.restart();
+        state->dummyDataLoad();
+        spinUntil([&] { return finished; });
+        toStored.push_back(clock.nsecsElapsed() / 1e6);
+        stalls.push_back(meter.stopMs());
+        stage.nextFrame();
+        toShown.push_back(clock.nsecsElapsed() / 1e6);
+        QObject::disconnect(c);
+    }
+
+    // A fresh dashboard each time, as when the Home tab is selected again.
+    std::vector<double> freshShown, freshStalls;
+    for (int i = 0; i < 10; ++i) {
+        stage.popAll();
+        meter.start();
+        clock.restart();
+        QQuickItem *fresh = stage.push(QStringLiteral("DashboardScreen"));
+        auto *freshState = fresh->property("dashboardState").value<DashboardState *>();
+        spinUntil([&] { return freshState->loaded(); });
+        freshStalls.push_back(meter.stopMs());
+        stage.nextFrame();
+        freshShown.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
+    std::printf("dummyDataLoad, dashboard, 450x900, software renderer\n");
+    std::printf("  first load (asset read + decode + rebuild): stored %.2f ms, first frame %.2f ms\n", firstLoaded,
+                firstShown);
+    std::printf("  request -> lists stored and delegates rebuilt: median %.2f ms (max %.2f)\n", median(toStored),
+                *std::max_element(toStored.begin(), toStored.end()));
+    std::printf("  request -> rebuilt dashboard drawn:           median %.2f ms\n", median(toShown));
+    std::printf("  longest UI-thread stall while loading:        median %.2f ms, max %.2f ms\n", median(stalls),
+                *std::max_element(stalls.begin(), stalls.end()));
+    std::printf("  new dashboard page -> loaded and drawn:       median %.2f ms\n", median(freshShown));
+    std::printf("  longest UI-thread stall, new page + load:     median %.2f ms, max %.2f ms\n", median(freshStalls),
+                *std::max_element(freshStalls.begin(), freshStalls.end()));
+    return 0;
+}
+
+int benchDecode()
+{
+    const auto text = readTextAsset(QString::fromLatin1(kHomeDocumentPath));
+    if (!text)
+        return 1;
+    // 100 times our document: every list repeated 100 times.
+    const auto doc = readJson(*text);
+    QCborMap big;
+    for (const char *key : {"category", "banner", "hair_specialist", "arrival"}) {
+        QCborArray repeated;
+        const QCborArray one = doc->toMap().value(QLatin1String(key)).toArray();
+        for (int i = 0; i < 100; ++i) {
+            for (const QCborValue v : one)
+                repeated.append(v);
+        }
+        big.insert(QLatin1String(key), repeated);
+    }
+    const QByteArray bigText = QJsonDocument(big.toJsonObject()).toJson(QJsonDocument::Indented);
+
+    auto time = [](const std::function<void()> &f, int runs) {
+        std::vector<double> v;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            f();
+            v.push_back(t.nsecsElapsed() / 1e6);
+        }
+        return median(v);
+    };
+    int records = 0;
+    const double ours = time([&] { records = decodeHomeDocument(*text, HomeKey::All).categories.size(); }, 200);
+    const double large = time([&] { records = decodeHomeDocument(bigText, HomeKey::All).categories.size(); }, 20);
+    const double qtLarge = time([&] { (void)QJsonDocument::fromJson(bigText); }, 20);
+    std::printf("decodeHomeDocument (all four lists)\n");
+    std::printf("  ours:      %7.1f KiB  median %.3f ms\n", text->size() / 1024.0, ours);
+    std::printf("  100x ours: %7.1f KiB  median %.2f ms (%d categories)  = %.1f MiB/s\n", bigText.size() / 1024.0,
+                large, records, bigText.size() / (1024.0 * 1024.0) / (large / 1000.0));
+    std::printf("  for scale, QJsonDocument::fromJson on the 100x text: median %.2f ms\n", qtLarge);
+
+    // The 100x document through the screen's own load: decoding stays off the UI thread.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("home_100x.json"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(bigText);
+    f.close();
+    ArrivalListState state; // one list, so that the stall is the decode's, not a 900-tile rebuild
+    state.setDocumentPath(path);
+    StallMeter meter;
+    bool finished = false;
+    QObject::connect(&state, &HomeDataState::loadFinished, [&] { finished = true; });
+    meter.start();
+    state.dummyDataLoad();
+    spinUntil([&] { return finished; });
+    std::printf("  100x document via dummyDataLoad: longest UI-thread stall %.2f ms (%d arrivals stored)\n",
+                meter.stopMs(), state.arrivals()->count());
+    return 0;
+}
+
+int benchMemory()
+{
+    const long before = statusKb("VmHWM:");
+    Stage stage(450, 900);
+    auto find = [&](QQuickItem *page, const char *name) { return page->findChild<QQuickItem *>(QLatin1String(name)); };
+
+    QQuickItem *dashboard = stage.push(QStringLiteral("DashboardScreen"));
+    auto *state = dashboard->property("dashboardState").value<DashboardState *>();
+    spinUntil([&] { return state->loaded(); });
+    stage.nextFrame();
+    QQuickItem *page = find(dashboard, "dashboardPage");
+    scrollThrough(stage, page);
+    scrollThrough(stage, find(dashboard, "specialistRow"), true);
+    scrollThrough(stage, find(dashboard, "arrivalRow"), true);
+    page->setProperty("contentY", 0);
+    QThread::msleep(3500); // a banner or two goes by
+    QCoreApplication::processEvents();
+    stage.nextFrame();
+
+    const struct {
+        const char *screen;
+        const char *list;
+        QVariantMap props;
+    } lists[] = {
+        {"SpecialistListScreen", "specialistList", {{"title", "Hair Specialist"}}},
+        {"SpecialistListScreen", "specialistList", {{"title", "Ready to serve"}}},
+        {"SpecialistDetailsScreen", "detailsPage", {}},
+        {"ArrivalListScreen", "arrivalGrid", {}},
+        {"ArrivalDetailsScreen", "detailsPage", {}},
+        {"ReviewListScreen", "reviewList", {}},
+        {"NotificationScreen", "notificationList", {}},
+    };
+    for (const auto &l : lists) {
+        QQuickItem *screen = stage.push(QString::fromLatin1(l.screen), l.props);
+        QCoreApplication::processEvents();
+        QThread::msleep(300);
+        QCoreApplication::processEvents();
+        stage.nextFrame();
+        scrollThrough(stage, find(screen, l.list));
+        stage.navigator->popRoute(stage.navigator->topRouteId());
+        spinUntil([&] { return !stage.root->findChild<QQuickItem *>(QString::fromLatin1(l.screen)); });
+    }
+    std::printf("memory after scrolling the dashboard (page, specialists row, arrivals row) and every catalogue list\n");
+    std::printf("  peak resident (VmHWM): %ld KiB (before the window: %ld KiB)\n", statusKb("VmHWM:"), before);
+    std::printf("  resident now  (VmRSS): %ld KiB\n", statusKb("VmRSS:"));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    initApplication();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("load");
+    if (mode == QLatin1String("load"))
+        return benchLoad();
+    if (mode == QLatin1String("decode"))
+        return benchDecode();
+    if (mode == QLatin1String("memory"))
+        return benchMemory();
+    std::fprintf(stderr, "usage: bench_catalogue [load|decode|memory]\n");
+    return 2;
+}

@@ -1,0 +1,17 @@
+// A bare Qt Quick window built the same way: the baseline for the app's start-up.
+#include "probe.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { width: 450; height: 900; visible: true\n"
+                    "  Rectangle { anchors.fill: parent; color: 'white' } }");
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    installFirstFrameProbe(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    return QGuiApplication::exec();
+}

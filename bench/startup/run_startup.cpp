@@ -1,0 +1,90 @@
+// Runs the app probe and the bare probe alternately and prints their median start-up time to
+// the first frame, their peak memory, and the app's ratio to the bare window.
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+struct Sample {
+    double ms = -1;
+    long rssKb = -1;
+};
+
+long long nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+Sample runOnce(const QString &program)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    const long long started = nowNs();
+    p.start(program, {});
+    if (!p.waitForFinished(30000))
+        return {};
+    Sample s;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 2)
+            continue;
+        if (parts[0] == "first-frame-ns")
+            s.ms = (parts[1].toLongLong() - started) / 1e6;
+        else if (parts[0] == "peak-rss-kb")
+            s.rssKb = parts[1].toLong();
+    }
+    return s;
+}
+
+template <typename T> T median(std::vector<T> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? T{} : v[v.size() / 2];
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    int runs = 9;
+    const QStringList args = app.arguments();
+    const int i = args.indexOf(QStringLiteral("--runs"));
+    if (i >= 0 && i + 1 < args.size())
+        runs = std::max(1, args.at(i + 1).toInt());
+    const QDir dir(QCoreApplication::applicationDirPath());
+    const QString appProbe = dir.filePath(QStringLiteral("orvane_startup_app"));
+    const QString bareProbe = dir.filePath(QStringLiteral("orvane_startup_bare"));
+
+    std::vector<double> appMs, bareMs;
+    std::vector<long> appKb, bareKb;
+    runOnce(appProbe); // warm the file cache for both
+    runOnce(bareProbe);
+    for (int r = 0; r < runs; ++r) {
+        const Sample a = runOnce(appProbe);
+        const Sample b = runOnce(bareProbe);
+        if (a.ms < 0 || b.ms < 0) {
+            std::fprintf(stderr, "a probe failed to report\n");
+            return 1;
+        }
+        appMs.push_back(a.ms);
+        bareMs.push_back(b.ms);
+        appKb.push_back(a.rssKb);
+        bareKb.push_back(b.rssKb);
+    }
+    const double am = median(appMs), bm = median(bareMs);
+    const long ak = median(appKb), bk = median(bareKb);
+    std::printf("runs: %d (medians)\n", runs);
+    std::printf("%-22s %10s %14s\n", "", "first frame", "peak memory");
+    std::printf("%-22s %8.1f ms %11.1f MiB\n", "Orvane", am, ak / 1024.0);
+    std::printf("%-22s %8.1f ms %11.1f MiB\n", "bare Qt Quick window", bm, bk / 1024.0);
+    std::printf("%-22s %11.2f %14.2f\n", "ratio", am / bm, double(ak) / double(bk));
+    return 0;
+}
