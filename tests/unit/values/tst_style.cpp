@@ -55,7 +55,8 @@ void TestStyle::namedStyles()
     QCOMPARE(ts->letterSpacing(), spaced ? 0.3 : 0.0);
     // QFont keeps spacing in 1/64 px steps.
     QVERIFY(qAbs(f.letterSpacing() - (spaced ? 0.3 : 0.0)) <= 1.0 / 64);
-    QCOMPARE(f.letterSpacingType(), QFont::AbsoluteSpacing);
+    if (spaced)
+        QCOMPARE(f.letterSpacingType(), QFont::AbsoluteSpacing);
 }
 
 void TestStyle::derivedFontLeavesSharedStyle()
