@@ -1,0 +1,209 @@
+#include "widgets/calendar/table_calendar_base.h"
+
+#include "widgets/calendar/widgets/calendar_core.h"
+#include "widgets/calendar/widgets/calendar_core_state.h"
+#include "widgets/calendar/widgets/calendar_page_controller.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace orvane {
+
+TableCalendarBaseState::TableCalendarBaseState(QObject *parent)
+    : QObject(parent), _pageHeight(_getPageHeight(1)),
+      m_boundedHeight(std::numeric_limits<double>::infinity()),
+      _pageController(new CalendarPageController(this)), m_core(new CalendarCoreState(_pageController, this))
+{
+    connect(m_core, &CalendarCoreState::pageChangeReported, this, &TableCalendarBaseState::onPageReported);
+}
+
+void TableCalendarBaseState::classBegin() {}
+
+// The body is created once its inputs are in: QML calls this after setting them, C++ callers
+// call it themselves.
+void TableCalendarBaseState::componentComplete()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    syncBounds();
+    setPageHeight(_getPageHeight(m_core->geometry()._getRowCount(_focusedDay)));
+    const int initialPage = _calculateFocusedPage(m_earliestDay, _focusedDay);
+    _pageController->setInitialPage(initialPage);
+    emit controllerReady(_pageController);
+    setPreviousIndex(initialPage);
+    _pageCallbackDisabled = false;
+    syncCore();
+}
+
+void TableCalendarBaseState::setEarliestDay(QDate day)
+{
+    if (m_earliestDay == day)
+        return;
+    m_earliestDay = day;
+    emit earliestDayChanged();
+    if (m_created)
+        syncBounds();
+}
+
+void TableCalendarBaseState::setLatestDay(QDate day)
+{
+    if (m_latestDay == day)
+        return;
+    m_latestDay = day;
+    emit latestDayChanged();
+    if (m_created)
+        syncBounds();
+}
+
+void TableCalendarBaseState::setFocusedDay(QDate day)
+{
+    if (_focusedDay == day)
+        return;
+    _focusedDay = day;
+    emit focusedDayChanged();
+    if (!m_created)
+        return;
+    syncCore();
+    _updatePage(true);
+}
+
+void TableCalendarBaseState::setBoundedHeight(double height)
+{
+    if (m_boundedHeight == height || (std::isinf(m_boundedHeight) && std::isinf(height)))
+        return;
+    m_boundedHeight = height;
+    m_core->setBoundedHeight(height);
+    emit boundedHeightChanged();
+    emit boxHeightChanged();
+}
+
+double TableCalendarBaseState::boxHeight() const
+{
+    if (std::isfinite(m_boundedHeight) && m_boundedHeight >= 0)
+        return m_boundedHeight;
+    return _pageHeight;
+}
+
+int TableCalendarBaseState::_getDaysBefore(QDate day) const
+{
+    return daysBeforeInWeek(day, m_startingDay);
+}
+
+QDate TableCalendarBaseState::_firstDayOfWeek(QDate day) const
+{
+    return firstDayOfWeek(day, m_startingDay);
+}
+
+int TableCalendarBaseState::_getWeekCount(QDate first, QDate last) const
+{
+    return weekCount(first, last, m_startingDay);
+}
+
+int TableCalendarBaseState::_calculateFocusedPage(QDate startDay, QDate focusedDay) const
+{
+    return _getWeekCount(startDay, focusedDay);
+}
+
+double TableCalendarBaseState::_getPageHeight(int rowCount)
+{
+    return CalendarCore::kDaysOfWeekHeight + rowCount * CalendarCore::kRowHeight;
+}
+
+void TableCalendarBaseState::_updatePage(bool animate)
+{
+    const int current = _calculateFocusedPage(m_earliestDay, _focusedDay);
+    const int last = _calculateFocusedPage(m_earliestDay, m_latestDay);
+
+    if (current != _previousIndex || current == 0 || current == last)
+        _pageCallbackDisabled = true;
+
+    if (animate) {
+        if (std::abs(current - _previousIndex) > 1) {
+            // Far away: land next to the target first so that only one page slides in.
+            _pageController->jumpToPage(current > _previousIndex ? current - 1 : current + 1);
+        }
+        _pageController->animateToPage(current, kPageAnimationMs);
+    } else {
+        _pageController->jumpToPage(current);
+    }
+
+    setPreviousIndex(current);
+    syncCore();
+    setPageHeight(_getPageHeight(m_core->geometry()._getRowCount(_focusedDay)));
+    _pageCallbackDisabled = false;
+}
+
+void TableCalendarBaseState::onPageReported(int index, QDate focusedDay)
+{
+    if (!_pageCallbackDisabled) {
+        if (!isSameDay(_focusedDay, focusedDay)) {
+            _focusedDay = focusedDay;
+            emit focusedDayChanged();
+        }
+        setPreviousIndex(index);
+        syncCore();
+        emit pageTurned(focusedDay);
+    }
+    _pageCallbackDisabled = false;
+}
+
+void TableCalendarBaseState::syncCore()
+{
+    m_core->setFocus(_focusedDay, _previousIndex);
+}
+
+void TableCalendarBaseState::syncBounds()
+{
+    m_core->setBounds(m_earliestDay, m_latestDay);
+    _pageController->setPageCount(m_core->pageCount());
+}
+
+void TableCalendarBaseState::setPreviousIndex(int index)
+{
+    if (_previousIndex == index)
+        return;
+    _previousIndex = index;
+    emit previousIndexChanged();
+}
+
+void TableCalendarBaseState::setPageHeight(double height)
+{
+    if (_pageHeight == height)
+        return;
+    _pageHeight = height;
+    emit pageHeightChanged();
+    emit boxHeightChanged();
+}
+
+void CalendarSwipeDetector::begin()
+{
+    m_dragging = true;
+    m_lastY = 0;
+    m_lastDirection = -1;
+}
+
+void CalendarSwipeDetector::update(double dy)
+{
+    if (!m_dragging)
+        begin();
+    const double moved = dy - m_lastY;
+    if (std::abs(moved) <= threshold())
+        return;
+    m_lastY = dy;
+    const Direction direction = moved < 0 ? Up : Down;
+    if (direction == m_lastDirection)
+        return;
+    m_lastDirection = direction;
+    emit swiped(direction);
+}
+
+void CalendarSwipeDetector::end()
+{
+    m_dragging = false;
+    m_lastY = 0;
+    m_lastDirection = -1;
+}
+
+} // namespace orvane

@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvane
+
+// One week page: the row of weekday names, then the rows of days, 7 equal columns.
+Column {
+    id: root
+
+    required property CalendarCoreState core
+    required property int pageIndex
+    required property Component weekdayBuilder
+    required property Component dayBuilder
+
+    Row {
+        Repeater {
+            model: CalendarPageRowModel {
+                core: root.core
+                page: root.pageIndex
+                weekdayRow: true
+                rowWidth: root.width
+            }
+            delegate: root.weekdayBuilder
+        }
+    }
+
+    Repeater {
+        model: root.core.rowsOnPage(root.pageIndex)
+
+        Row {
+            id: dayRow
+
+            required property int index
+
+            Repeater {
+                model: CalendarPageRowModel {
+                    core: root.core
+                    page: root.pageIndex
+                    row: dayRow.index
+                    rowWidth: root.width
+                }
+                delegate: root.dayBuilder
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#include "widgets/calendar/widgets/calendar_page_controller.h"
+
+#include <QtGlobal>
+
+namespace orvane {
+
+void CalendarPageController::setInitialPage(int page)
+{
+    page = clampPage(page);
+    setPosition(page);
+    if (m_reportedPage != page) {
+        m_reportedPage = page;
+        emit currentPageChanged();
+    }
+}
+
+void CalendarPageController::setPageCount(int count)
+{
+    count = qMax(0, count);
+    if (m_pageCount == count)
+        return;
+    m_pageCount = count;
+    emit pageCountChanged();
+}
+
+int CalendarPageController::clampPage(int page) const
+{
+    return qBound(0, page, qMax(0, m_pageCount - 1));
+}
+
+void CalendarPageController::setPosition(double position)
+{
+    if (qFuzzyCompare(m_position + 1, position + 1))
+        return;
+    m_position = position;
+    emit pageChanged();
+}
+
+void CalendarPageController::jumpToPage(int page)
+{
+    if (m_pageCount == 0)
+        return;
+    page = clampPage(page);
+    if (!hasView()) {
+        setPosition(page);
+        return;
+    }
+    emit jumpRequested(page);
+}
+
+void CalendarPageController::animateToPage(int page, int durationMs)
+{
+    if (m_pageCount == 0)
+        return;
+    page = clampPage(page);
+    if (!hasView() || durationMs <= 0) {
+        jumpToPage(page);
+        return;
+    }
+    emit animateRequested(page, durationMs);
+}
+
+void CalendarPageController::nextPage(int durationMs)
+{
+    const int target = qRound(m_position) + 1;
+    if (target > m_pageCount - 1)
+        return;
+    animateToPage(target, durationMs);
+}
+
+void CalendarPageController::previousPage(int durationMs)
+{
+    const int target = qRound(m_position) - 1;
+    if (target < 0 || m_pageCount == 0)
+        return;
+    animateToPage(target, durationMs);
+}
+
+void CalendarPageController::attachView(double viewportWidth)
+{
+    m_attached = true;
+    m_width = 0;
+    setViewportWidth(viewportWidth);
+}
+
+void CalendarPageController::setViewportWidth(double width)
+{
+    if (qFuzzyCompare(m_width + 1, width + 1))
+        return;
+    m_width = width;
+    if (!hasView() || m_pageCount == 0)
+        return;
+    // Keep the page across a resize: the offset of every page moved, the page did not.
+    m_silent = true;
+    emit jumpRequested(clampPage(qRound(m_position)));
+    m_silent = false;
+}
+
+void CalendarPageController::setViewOffset(double offset)
+{
+    if (!hasView())
+        return;
+    setPosition(offset / m_width);
+    if (m_silent || m_pageCount == 0)
+        return;
+    const int rounded = clampPage(qRound(m_position));
+    if (rounded == m_reportedPage)
+        return;
+    m_reportedPage = rounded;
+    emit currentPageChanged();
+    emit pageReported(rounded);
+}
+
+} // namespace orvane

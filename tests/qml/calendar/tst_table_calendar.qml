@@ -1,0 +1,275 @@
+import QtQuick
+import QtTest
+import Orvane
+
+Item {
+    id: root
+
+    width: 450
+    height: 400
+
+    // The calendar as a booking form uses it: the form keeps the selected and focused day.
+    Component {
+        id: bookingCalendar
+
+        TableCalendar {
+            id: calendar
+
+            width: root.width
+            earliestDay: new Date(Date.UTC(2026, 8, 14))
+            latestDay: new Date(Date.UTC(2027, 2, 14))
+            focusedDay: new Date(Date.UTC(2026, 11, 14))
+            onDayPicked: (picked, focused) => {
+                calendar.selectedDay = picked;
+                calendar.focusedDay = focused;
+            }
+            onPageTurned: focused => calendar.focusedDay = focused
+        }
+    }
+
+    SignalSpy {
+        id: pickedSpy
+
+        signalName: "dayPicked"
+    }
+
+    SignalSpy {
+        id: turnedSpy
+
+        signalName: "pageTurned"
+    }
+
+    TestCase {
+        id: tc
+
+        name: "TableCalendar"
+        when: windowShown
+
+        function iso(date) {
+            return date.toISOString();
+        }
+
+        function utc(y, m, d) {
+            return new Date(Date.UTC(y, m - 1, d));
+        }
+
+        function make(props) {
+            const calendar = createTemporaryObject(bookingCalendar, root, props || {});
+            verify(calendar);
+            pickedSpy.clear();
+            turnedSpy.clear();
+            pickedSpy.target = calendar;
+            turnedSpy.target = calendar;
+            waitForRendering(calendar);
+            return calendar;
+        }
+
+        function pager(calendar) {
+            return findChild(calendar, "calendarPager");
+        }
+
+        function title(calendar) {
+            return findChild(calendar, "calendarHeaderTitle").text;
+        }
+
+        function settle(calendar) {
+            const view = pager(calendar);
+            tryVerify(() => !view.moving && !view.flicking, 3000);
+            tryVerify(() => Math.abs(view.controller.page - Math.round(view.controller.page)) < 1e-6, 3000);
+        }
+
+        function findCells(item, found) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.objectName === "calendarDay")
+                    found.push(child);
+                findCells(child, found);
+            }
+            return found;
+        }
+
+        // The cell of a day on the page now shown.
+        function cell(calendar, y, m, d) {
+            const view = pager(calendar);
+            const page = view.itemAtIndex(view.controller.currentPage);
+            verify(page, "the current page is built");
+            const wanted = iso(utc(y, m, d));
+            const cells = findCells(page, []).filter(c => iso(c.day) === wanted);
+            compare(cells.length, 1, "one cell for " + wanted);
+            return cells[0];
+        }
+
+        function circle(cell) {
+            return findChild(cell, "cellCircle");
+        }
+
+        function cleanup() {
+            CalendarClock.resetForTesting();
+        }
+
+        function init() {
+            CalendarClock.setNowForTesting(new Date(2026, 11, 14, 10, 0));
+        }
+
+        function test_opensOnTheFocusedWeek() {
+            const calendar = make();
+            const view = pager(calendar);
+            compare(view.count, 27);
+            compare(view.controller.currentPage, 13);
+            compare(title(calendar), "Dec 2026");
+            compare(findChild(calendar, "calendarBodyBox").height, 68);
+            compare(cell(calendar, 2026, 12, 13).height, 52);
+            compare(cell(calendar, 2026, 12, 14).Accessible.name, "Monday, December 14, 2026");
+            // Today carries the lighter circle; nothing was reported on opening.
+            compare(circle(cell(calendar, 2026, 12, 14)).color, Qt.rgba(0xDC / 255, 0x34 / 255, 0x9E / 255, 0xAA / 255));
+            compare(turnedSpy.count, 0);
+            compare(pickedSpy.count, 0);
+        }
+
+        function test_swipeTurnsOneWeek() {
+            const calendar = make();
+            const view = pager(calendar);
+            mouseDrag(view, 400, 40, -300, 0);
+            settle(calendar);
+            compare(turnedSpy.count, 1);
+            compare(iso(turnedSpy.signalArguments[0][0]), iso(utc(2026, 12, 21)));
+            compare(view.controller.currentPage, 14);
+
+            mouseDrag(view, 50, 40, 300, 0);
+            settle(calendar);
+            compare(turnedSpy.count, 2);
+            compare(iso(turnedSpy.signalArguments[1][0]), iso(utc(2026, 12, 14)));
+            compare(view.controller.currentPage, 13);
+            compare(pickedSpy.count, 0);
+        }
+
+        function test_chevrons() {
+            const calendar = make({ focusedDay: utc(2027, 3, 14) });
+            const view = pager(calendar);
+            compare(view.controller.currentPage, 26);
+
+            mouseClick(findChild(calendar, "calendarRightChevron"));
+            settle(calendar);
+            compare(view.controller.currentPage, 26);
+            compare(turnedSpy.count, 0);
+
+            mouseClick(findChild(calendar, "calendarLeftChevron"));
+            // The page slides; it has not arrived yet.
+            compare(turnedSpy.count, 0);
+            verify(view.contentX > view.width * 25.5);
+            tryCompare(turnedSpy, "count", 1);
+            settle(calendar);
+            compare(view.controller.currentPage, 25);
+            compare(iso(turnedSpy.signalArguments[0][0]), iso(utc(2027, 3, 7)));
+            compare(title(calendar), "Mar 2027");
+        }
+
+        function test_leftChevronOnFirstPage() {
+            const calendar = make({ focusedDay: utc(2026, 9, 14) });
+            const view = pager(calendar);
+            compare(view.controller.currentPage, 0);
+            mouseClick(findChild(calendar, "calendarLeftChevron"));
+            settle(calendar);
+            compare(view.controller.currentPage, 0);
+            compare(turnedSpy.count, 0);
+        }
+
+        function test_tapOnDisabledDayChangesNothing() {
+            const calendar = make({ focusedDay: utc(2026, 9, 16) });
+            const disabled = cell(calendar, 2026, 9, 13);
+            mouseClick(disabled);
+            compare(pickedSpy.count, 0);
+            compare(iso(calendar.currentFocusedDay), iso(utc(2026, 9, 16)));
+            compare(circle(disabled).color, Qt.rgba(0, 0, 0, 0));
+
+            mouseClick(cell(calendar, 2026, 9, 14));
+            compare(pickedSpy.count, 1);
+            compare(iso(pickedSpy.signalArguments[0][0]), iso(utc(2026, 9, 14)));
+            compare(iso(pickedSpy.signalArguments[0][1]), iso(utc(2026, 9, 14)));
+        }
+
+        function test_pickedDayIsDateOnly() {
+            // A screen that passes local date-times with a time of day still gets date-only values.
+            const calendar = make({ focusedDay: new Date(2026, 11, 14, 23, 30) });
+            mouseClick(cell(calendar, 2026, 12, 17));
+            compare(pickedSpy.count, 1);
+            compare(iso(pickedSpy.signalArguments[0][0]), "2026-12-17T00:00:00.000Z");
+            compare(iso(pickedSpy.signalArguments[0][1]), "2026-12-17T00:00:00.000Z");
+        }
+
+        function test_selectionMovesWithAnimation() {
+            const calendar = make({ selectedDay: utc(2026, 12, 16) });
+            const oldCell = cell(calendar, 2026, 12, 16);
+            const newCell = cell(calendar, 2026, 12, 17);
+            tryCompare(circle(oldCell), "color", Style.colorPrimary);
+
+            mouseClick(newCell);
+            compare(pickedSpy.count, 1);
+            // The numbers take their colours at once; the circles are still on their way.
+            compare(findChild(newCell, "cellNumber").color, Qt.rgba(0xFA / 255, 0xFA / 255, 0xFA / 255, 1));
+            compare(findChild(oldCell, "cellNumber").color, Style.colorPrimary);
+            verify(circle(newCell).color.a < 1);
+            verify(circle(oldCell).color.a > 0);
+            tryVerify(() => circle(newCell).color.a > 0 && circle(newCell).color.a < 1, 1000, "fading in");
+            tryCompare(circle(newCell), "color", Style.colorPrimary, 1000);
+            tryCompare(circle(oldCell).color, "a", 0, 1000);
+        }
+
+        function test_titleFollowsFocusAcrossTheYearEnd() {
+            const calendar = make({ focusedDay: utc(2026, 12, 30) });
+            compare(title(calendar), "Dec 2026");
+            mouseClick(cell(calendar, 2027, 1, 1));
+            compare(title(calendar), "Jan 2027");
+            mouseClick(cell(calendar, 2026, 12, 31));
+            compare(title(calendar), "Dec 2026");
+            // The week stays where it is: both days are on it.
+            settle(calendar);
+            compare(pager(calendar).controller.currentPage, 15);
+            compare(turnedSpy.count, 0);
+
+            // Turning on: the new focused day, 7 January, is in January.
+            mouseClick(findChild(calendar, "calendarRightChevron"));
+            tryVerify(() => title(calendar) === "Jan 2027", 2000);
+            compare(iso(turnedSpy.signalArguments[0][0]), iso(utc(2027, 1, 7)));
+        }
+
+        function test_newFocusedDayFromTheScreen() {
+            const calendar = make();
+            calendar.focusedDay = utc(2027, 1, 18);
+            compare(title(calendar), "Jan 2027");
+            // It lands next to the week at once and slides the last page in.
+            compare(pager(calendar).controller.currentPage, 17);
+            compare(turnedSpy.count, 0);
+            tryCompare(pager(calendar).controller, "currentPage", 18);
+            settle(calendar);
+            // The slide's report carries the day that was set.
+            compare(turnedSpy.count, 1);
+            compare(iso(turnedSpy.signalArguments[0][0]), iso(utc(2027, 1, 18)));
+        }
+
+        function test_longPressAndVerticalDragAreInert() {
+            const calendar = make();
+            const day = cell(calendar, 2026, 12, 17);
+            const held = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'pressAndHold' }", tc);
+            held.target = day;
+            mousePress(day);
+            held.wait(2000);
+            mouseRelease(day);
+            compare(pickedSpy.count, 0);
+            compare(circle(day).color, Qt.rgba(0, 0, 0, 0));
+
+            const view = pager(calendar);
+            const swipes = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'verticalSwipe' }", tc);
+            swipes.target = findChild(calendar, "calendarBody");
+            mouseDrag(view, 200, 10, 0, 55);
+            mouseDrag(view, 200, 60, 0, -55);
+            settle(calendar);
+            // The drags were seen, and did nothing.
+            compare(swipes.count, 2);
+            compare(turnedSpy.count, 0);
+            compare(pickedSpy.count, 0);
+            compare(view.controller.currentPage, 13);
+            compare(title(calendar), "Dec 2026");
+        }
+    }
+}
