@@ -4,6 +4,7 @@ list(APPEND ORVANE_SOURCES
 list(APPEND ORVANE_QML_FILES
     ui/splash/SplashScreen.qml
     ui/intro/IntroScreen.qml
+    ui/intro/IntroTextButton.qml
     ui/login/LoginScreen.qml
     ui/login/AccountPageHeader.qml
     ui/login/LabelledEntryBox.qml

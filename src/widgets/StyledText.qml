@@ -8,11 +8,18 @@ Text {
     property TextStyle textStyle: Style.mediumTextStyle
     property real fontSize: -1
     property int fontWeight: -1
-    property color textColor: root.textStyle ? root.textStyle.color : Style.colorPrimary
+    // Unset keeps the style's own colour.
+    property var textColor: undefined
 
     font.family: Style.fontFamily
     font.pixelSize: root.fontSize > 0 ? root.fontSize : (root.textStyle ? root.textStyle.size : 16)
     font.weight: root.fontWeight > 0 ? root.fontWeight : (root.textStyle ? root.textStyle.weight : Font.Medium)
     font.letterSpacing: root.textStyle ? root.textStyle.letterSpacing : 0
-    color: root.textColor
+    color: {
+        if (root.textColor !== undefined)
+            return root.textColor;
+        // While a delegate is still being set up the style may not answer yet.
+        const styleColor = root.textStyle ? root.textStyle.color : undefined;
+        return styleColor !== undefined ? styleColor : Style.colorPrimary;
+    }
 }

@@ -77,7 +77,7 @@ void TestJourney::splashToHomeAndBackLeaves()
     click("introSkip");
     QTRY_VERIFY(find("introDone"));
     QVERIFY(find("introSkip") == nullptr); // hidden while skipping
-    auto *introState = find("IntroScreen")->property("state").value<QObject *>();
+    auto *introState = find("IntroScreen")->property("intro").value<QObject *>();
     QTRY_VERIFY(!introState->property("controlMoving").toBool()); // Done is inert until the move ends
     QCOMPARE(introState->property("currentPage").toInt(), 2);
     click("introDone");

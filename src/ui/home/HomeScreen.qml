@@ -7,7 +7,7 @@ Screen {
     id: root
     objectName: "HomeScreen"
 
-    readonly property HomeState state: HomeState {}
+    readonly property HomeState home: HomeState {}
 
     Rectangle {
         anchors.fill: parent
@@ -17,7 +17,7 @@ Screen {
     StandardAppBar {
         id: appBar
         width: parent.width
-        title: root.state.title
+        title: root.home.title
         showBack: false
     }
 
@@ -27,7 +27,7 @@ Screen {
         anchors.top: appBar.bottom
         anchors.bottom: bar.top
         width: parent.width
-        sourceComponent: [dashboard, appointment, notification, settings][root.state.body]
+        sourceComponent: [dashboard, appointment, notification, settings][root.home.body]
     }
 
     Component {
@@ -60,7 +60,7 @@ Screen {
             BarItem { label: "Notification"; icon: "message"; color: Style.colorPrimary },
             BarItem { label: "Settings"; icon: "settings"; color: Style.colorPrimary }
         ]
-        onItemTapped: index => root.state.selectedTab = index
+        onItemTapped: index => root.home.selectedTab = index
     }
 
     // Shadow above the bar.

@@ -7,14 +7,14 @@ Screen {
     id: root
     objectName: "IntroScreen"
 
-    readonly property IntroState state: IntroState {
+    readonly property IntroState intro: IntroState {
         position: pager.width > 0 ? pager.contentX / pager.width : 0
     }
 
     function moveTo(page: int, isSkip: bool) {
         if (page < 0)
             return;
-        root.state.beginControlMove(isSkip);
+        root.intro.beginControlMove(isSkip);
         pageChange.to = page * pager.width;
         pageChange.restart();
     }
@@ -38,9 +38,9 @@ Screen {
         highlightRangeMode: ListView.NoHighlightRange
         flickDeceleration: 4000
         cacheBuffer: pager.width * 3
-        model: root.state.pageCount
+        model: root.intro.pageCount
         interactive: !pageChange.running
-        onWidthChanged: pager.contentX = root.state.currentPage * pager.width
+        onWidthChanged: pager.contentX = root.intro.currentPage * pager.width
 
         delegate: Item {
             id: page
@@ -56,8 +56,8 @@ Screen {
                 Image {
                     id: picture
                     objectName: "introImage" + page.index
-                    readonly property real pad: root.state.imagePadding(page.index)
-                    source: root.state.imageSource(page.index)
+                    readonly property real pad: root.intro.imagePadding(page.index)
+                    source: root.intro.imageSource(page.index)
                     width: 350
                     height: Math.min(implicitHeight > 0 ? 350 * implicitHeight / implicitWidth : 0,
                                      imageArea.height - 2 * pad)
@@ -67,7 +67,7 @@ Screen {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: pad
                     Accessible.role: Accessible.Graphic
-                    Accessible.name: root.state.titles[page.index].trim()
+                    Accessible.name: root.intro.titles[page.index].trim()
                 }
             }
 
@@ -90,8 +90,7 @@ Screen {
                         wrapMode: Text.WordWrap
                         textStyle: Style.boldLargeTextStyle
                         fontSize: 24
-                        textColor: Style.colorPrimary
-                        text: root.state.titles[page.index]
+                        text: root.intro.titles[page.index]
                     }
                     Item { width: 1; height: 24 }
                     StyledText {
@@ -101,7 +100,7 @@ Screen {
                         wrapMode: Text.WordWrap
                         textStyle: Style.mediumTextStyle
                         fontSize: 18
-                        text: root.state.body
+                        text: root.intro.body
                     }
                     Item { width: 1; height: 16 }
                 }
@@ -116,8 +115,8 @@ Screen {
         duration: 350
         easing.type: Easing.Bezier
         easing.bezierCurve: [0.18, 1, 0.04, 1, 1, 1]
-        onFinished: root.state.endControlMove()
-        onStopped: root.state.endControlMove()
+        onFinished: root.intro.endControlMove()
+        onStopped: root.intro.endControlMove()
     }
 
     // The control row, over the pages.
@@ -136,16 +135,16 @@ Screen {
             anchors.verticalCenter: parent.verticalCenter
             text: "Skip"
             // Hidden keeps its place.
-            opacity: root.state.skipVisible ? 1 : 0
-            enabled: root.state.skipVisible
-            onClicked: root.moveTo(root.state.skipTarget(), true)
+            opacity: root.intro.skipVisible ? 1 : 0
+            enabled: root.intro.skipVisible
+            onClicked: root.moveTo(root.intro.skipTarget(), true)
         }
 
         Row {
             objectName: "introDots"
             anchors.centerIn: parent
             Repeater {
-                model: root.state.pageCount
+                model: root.intro.pageCount
                 delegate: Item {
                     id: dot
                     required property int index
@@ -156,17 +155,17 @@ Screen {
                         objectName: "introDot" + dot.index
                         x: 6
                         y: 6
-                        width: root.state.dotWidth(dot.index, root.state.position)
+                        width: root.intro.dotWidth(dot.index, root.intro.position)
                         height: 10
-                        radius: root.state.dotRadius(dot.index, root.state.position)
-                        color: root.state.dotColor(dot.index, root.state.position)
+                        radius: root.intro.dotRadius(dot.index, root.intro.position)
+                        color: root.intro.dotColor(dot.index, root.intro.position)
                     }
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Page %1").arg(dot.index + 1)
-                        onClicked: root.moveTo(root.state.dotTarget(dot.index), false)
+                        onClicked: root.moveTo(root.intro.dotTarget(dot.index), false)
                     }
                 }
             }
@@ -175,73 +174,27 @@ Screen {
         IntroTextButton {
             id: next
             objectName: "introNext"
-            visible: !root.state.doneShown
+            visible: !root.intro.doneShown
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             icon: "chevron_right"
             accessibleName: qsTr("Next")
-            onClicked: root.moveTo(root.state.nextTarget(), false)
+            onClicked: root.moveTo(root.intro.nextTarget(), false)
         }
 
         IntroTextButton {
             id: done
             objectName: "introDone"
-            visible: root.state.doneShown
+            visible: root.intro.doneShown
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: "Done"
             onClicked: {
-                if (root.state.doneEnabled())
+                if (root.intro.doneEnabled())
                     root._onIntroEnd();
             }
-        }
-    }
-
-    component IntroTextButton: Item {
-        id: button
-        property string text
-        property string icon
-        property string accessibleName: button.text
-        signal clicked
-
-        implicitWidth: Math.max(button.icon.length > 0 ? 48 : 64, content.width + 16)
-        implicitHeight: 40
-        Accessible.role: Accessible.Button
-        Accessible.name: button.accessibleName
-        Accessible.onPressAction: button.clicked()
-
-        Rectangle {
-            anchors.fill: parent
-            radius: 8
-            color: Style.withAlpha(Style.colorAccent, mouse.pressed ? 40 : 0)
-        }
-        Item {
-            id: content
-            anchors.centerIn: parent
-            width: button.icon.length > 0 ? 24 : label.implicitWidth
-            height: 24
-            StyledText {
-                id: label
-                visible: button.icon.length === 0
-                anchors.verticalCenter: parent.verticalCenter
-                textStyle: Style.boldTextStyle
-                textColor: Style.colorAccent
-                text: button.text
-            }
-            AppIcon {
-                visible: button.icon.length > 0
-                name: button.icon
-                size: 24
-                color: Style.colorAccent
-            }
-        }
-        MouseArea {
-            id: mouse
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: button.clicked()
         }
     }
 }

@@ -44,7 +44,7 @@ Item {
 
         function test_titleFallsBackToHome() {
             const home = createTemporaryObject(homeComponent, stage);
-            home.state.selectedTab = 7;
+            home.home.selectedTab = 7;
             compare(findChild(home, "appBarTitle").text, "Home");
             compare(findChild(home, "homeBody").item.objectName, "DashboardScreen");
         }

@@ -39,13 +39,13 @@ Item {
         }
 
         function test_skipGoesStraightToLastPageHidingItself() {
-            compare(intro.state.currentPage, 0);
+            compare(intro.intro.currentPage, 0);
             mouseClick(control("introSkip"));
             // Hidden while the skip runs: invisible and inert, keeping its place.
             compare(control("introSkip").opacity, 0);
             verify(!control("introSkip").enabled);
-            tryCompare(intro.state, "currentPage", 2, 1000);
-            tryVerify(() => !intro.state.controlMoving, 1000);
+            tryCompare(intro.intro, "currentPage", 2, 1000);
+            tryVerify(() => !intro.intro.controlMoving, 1000);
             verify(control("introDone").visible);
             verify(!control("introNext").visible);
             compare(control("introSkip").opacity, 0);
@@ -54,33 +54,33 @@ Item {
         function test_nextMovesOnePageAndIsInertWhileMoving() {
             mouseClick(control("introNext"));
             mouseClick(control("introNext")); // ignored: the first change still runs
-            tryVerify(() => !intro.state.controlMoving, 1000);
-            compare(intro.state.currentPage, 1);
-            fuzzyCompare(intro.state.position, 1, 0.001);
+            tryVerify(() => !intro.intro.controlMoving, 1000);
+            compare(intro.intro.currentPage, 1);
+            fuzzyCompare(intro.intro.position, 1, 0.001);
         }
 
         function test_dotsFollowThePage() {
             compare(findChild(intro, "introDot0").width, 22);
             compare(findChild(intro, "introDot1").width, 10);
             mouseClick(control("introNext"));
-            tryVerify(() => !intro.state.controlMoving, 1000);
+            tryVerify(() => !intro.intro.controlMoving, 1000);
             compare(findChild(intro, "introDot0").width, 10);
             compare(findChild(intro, "introDot1").width, 22);
         }
 
         function test_swipeBackFromLastPageBringsSkipAndNext() {
             mouseClick(control("introSkip"));
-            tryVerify(() => !intro.state.controlMoving && intro.state.currentPage === 2, 1000);
+            tryVerify(() => !intro.intro.controlMoving && intro.intro.currentPage === 2, 1000);
             const pager = findChild(intro, "introPager");
             mouseDrag(pager, 100, 300, 300, 0, Qt.LeftButton, Qt.NoModifier, 10);
-            tryCompare(intro.state, "currentPage", 1, 2000);
+            tryCompare(intro.intro, "currentPage", 1, 2000);
             verify(control("introNext").visible);
             compare(control("introSkip").opacity, 1);
         }
 
         function test_doneOpensLoginAboveIntroduction() {
             mouseClick(control("introSkip"));
-            tryVerify(() => !intro.state.controlMoving && intro.state.currentPage === 2, 1000);
+            tryVerify(() => !intro.intro.controlMoving && intro.intro.currentPage === 2, 1000);
             mouseClick(control("introDone"));
             tryVerify(() => findChild(root, "LoginScreen") !== null);
             compare(root.navigator.depth, 2);
@@ -88,7 +88,7 @@ Item {
             tryVerify(() => root.navigator.phaseOf(root.navigator.topRouteId) === Navigator.Active);
             root.navigator.back();
             tryCompare(root.navigator, "count", 1);
-            compare(intro.state.currentPage, 2);
+            compare(intro.intro.currentPage, 2);
         }
 }
 }
