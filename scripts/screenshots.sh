@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh --target orvane_screenshot
-OUT="${1:-screenshots}"
+OUT="${1:-docs/screenshots}"
 mkdir -p "$OUT"
 TOOL="${ORVANE_BUILD_DIR:-build}/tools/screenshot/orvane_screenshot"
 for screen in SplashScreen IntroScreen LoginScreen HomeScreen; do
