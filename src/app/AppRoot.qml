@@ -1,6 +1,10 @@
 import QtQuick
 import Orvane
 
+// Qt 6.4's type information has no QAbstractItemModel or QDate, so the linter cannot see
+// the C++ models and date properties used here.
+// qmllint disable type import
+
 // Everything inside the window: the responsive wrapper around the one navigation stack.
 Item {
     id: root

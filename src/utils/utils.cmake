@@ -2,7 +2,8 @@ list(APPEND ORVANE_SOURCES
     utils/curves.h utils/curves.cpp
     utils/slide_route.h utils/slide_route.cpp
     utils/navigator.h utils/navigator.cpp
-    utils/routes.h utils/routes.cpp)
+    utils/routes.h utils/routes.cpp
+    utils/foreign_types.h)
 list(APPEND ORVANE_QML_FILES
     utils/NavigatorView.qml
     utils/RouteHost.qml

@@ -10,7 +10,8 @@ Image {
 
     width: root.size
     height: root.size
-    sourceSize: Qt.size(Math.ceil(root.size * 2), Math.ceil(root.size * 2))
+    sourceSize.width: Math.ceil(root.size * 2)
+    sourceSize.height: Math.ceil(root.size * 2)
     source: root.name.length > 0 ? "image://icon/" + root.name + "/" + root.color.toString().substring(1) : ""
     smooth: true
     mipmap: true

@@ -9,7 +9,7 @@ Item {
     property color color: Style.colorPrimary
     property real strokeWidth: 4
     property bool running: visible
-    property real sweep: 30
+    property real sweep
 
     implicitWidth: 36
     implicitHeight: 36

@@ -8,7 +8,7 @@ Item {
     property string text
     // The code-entry page runs its pulse as a saw-tooth instead of a triangle.
     property bool sawTooth: false
-    property real elapsed: 0
+    property real elapsed
     readonly property real controllerValue: Curves.pulseController(root.elapsed, root.sawTooth)
     readonly property real arrowOpacity: Curves.pulseOpacity(root.controllerValue)
 

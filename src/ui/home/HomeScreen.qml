@@ -28,23 +28,25 @@ Screen {
         anchors.bottom: bar.top
         width: parent.width
         sourceComponent: [dashboard, appointment, notification, settings][root.home.body]
+        // Tab screens push their pages on the shell's navigator.
+        onLoaded: body.item.navigator = Qt.binding(() => root.navigator)
     }
 
     Component {
         id: dashboard
-        DashboardScreen { navigator: root.navigator }
+        DashboardScreen {}
     }
     Component {
         id: appointment
-        AppointmentScreen { navigator: root.navigator }
+        AppointmentScreen {}
     }
     Component {
         id: notification
-        NotificationScreen { navigator: root.navigator }
+        NotificationScreen {}
     }
     Component {
         id: settings
-        SettingsScreen { navigator: root.navigator }
+        SettingsScreen {}
     }
 
     AnimatedBottomBar {
@@ -60,7 +62,7 @@ Screen {
             BarItem { label: "Notification"; icon: "message"; color: Style.colorPrimary },
             BarItem { label: "Settings"; icon: "settings"; color: Style.colorPrimary }
         ]
-        onItemTapped: index => root.home.selectedTab = index
+        onItemTapped: tapped => root.home.selectedTab = tapped
     }
 
     // Shadow above the bar.

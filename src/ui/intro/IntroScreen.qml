@@ -67,7 +67,7 @@ Screen {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: pad
                     Accessible.role: Accessible.Graphic
-                    Accessible.name: root.intro.titles[page.index].trim()
+                    Accessible.name: String(root.intro.titles[page.index]).trim()
                 }
             }
 

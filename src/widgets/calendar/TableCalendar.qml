@@ -2,6 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
 
+// Qt 6.4's type information has no QAbstractItemModel or QDate, so the linter cannot see
+// the C++ models and date properties used here.
+// qmllint disable type property
+
 // The week-strip calendar that screens place: a header line with the month and two chevrons
 // over the week pager. The screen gives the range, the day whose week to show and the selected
 // day, and hears about picked days and turned pages.

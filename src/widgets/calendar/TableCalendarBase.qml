@@ -2,6 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
 
+// Qt 6.4's type information has no QAbstractItemModel or QDate, so the linter cannot see
+// the C++ models and date properties used here.
+// qmllint disable type property
+
 // The calendar body: the week pager in a box of animated height, under a vertical-swipe detector.
 Item {
     id: root

@@ -2,6 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
 
+// Qt 6.4's type information has no QAbstractItemModel or QDate, so the linter cannot see
+// the C++ models and date properties used here.
+// qmllint disable type import
+
 // One week page: the row of weekday names, then the rows of days, 7 equal columns.
 Column {
     id: root

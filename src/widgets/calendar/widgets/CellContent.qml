@@ -1,6 +1,10 @@
 import QtQuick
 import Orvane
 
+// Qt 6.4's type information has no QAbstractItemModel or QDate, so the linter cannot see
+// the C++ models and date properties used here.
+// qmllint disable type property
+
 // One day: its number centred in a circle whose look follows the day's state. A new look of the
 // circle fades in over 250 ms; the number takes its new colour at once.
 Item {
