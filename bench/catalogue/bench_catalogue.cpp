@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -42,6 +43,12 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
 // Runs the event loop until done() or the timeout; returns false on timeout.
 bool spinUntil(const std::function<bool()> &done, int timeoutMs = 10000)
 {
@@ -56,44 +63,84 @@ bool spinUntil(const std::function<bool()> &done, int timeoutMs = 10000)
 }
 
 // The longest stretch during which the UI thread did not get back to its event loop,
-// sampled by a 1 ms timer.
+// sampled by a 1 ms timer; frames drawn inside a stretch (the software renderer draws on
+// the UI thread) are counted apart, so that the load's own work can be told from drawing.
 class StallMeter : public QObject {
 public:
-    StallMeter()
+    explicit StallMeter(QQuickWindow *window = nullptr)
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
+        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+        if (window) {
+            connect(
+                window, &QQuickWindow::beforeSynchronizing, this,
+                [this] { m_frameStart = m_clock.nsecsElapsed(); }, Qt::DirectConnection);
+            connect(
+                window, &QQuickWindow::afterRendering, this,
+                [this] {
+                    if (m_frameStart >= 0)
+                        m_drawing += m_clock.nsecsElapsed() - m_frameStart;
+                    m_frameStart = -1;
+                },
+                Qt::DirectConnection);
+        }
     }
     void start()
     {
-        m_longest = 0;
+        m_longest = m_longestWork = m_drawing = 0;
+        m_frameStart = -1;
         m_clock.start();
         m_last = 0;
         m_timer.start();
     }
-    double stopMs()
+    void stop()
     {
         m_timer.stop();
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        return m_longest / 1e6;
+        tick();
     }
+    // Longest stretch, all included.
+    [[nodiscard]] double longestMs() const { return m_longest / 1e6; }
+    // Longest stretch less the drawing of frames inside it.
+    [[nodiscard]] double longestWorkMs() const { return m_longestWork / 1e6; }
 
 private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        const qint64 gap = now - m_last;
+        m_longest = std::max(m_longest, gap);
+        m_longestWork = std::max(m_longestWork, gap - m_drawing);
+        m_drawing = 0;
+        m_last = now;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_longestWork = 0;
+    qint64 m_drawing = 0;
+    qint64 m_frameStart = -1;
 };
 
+// Items made by views and repeaters are found through the visual tree only.
+QQuickItem *findItem(QQuickItem *parent, const QString &name)
+{
+    if (!parent)
+        return nullptr;
+    for (QQuickItem *child : parent->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 struct Stage {
-    QQmlEngine engine;
-    QQuickWindow window;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
     QQuickItem *root = nullptr;
     Navigator *navigator = nullptr;
     QHash<QString, QQmlComponent *> pages;
@@ -101,21 +148,23 @@ struct Stage {
     Stage(int width, int height)
     {
         setupEngine(engine);
-        window.resize(width, height);
-        ContextX *context = engine.singletonInstance<ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX"));
+        engine.loadData(QStringLiteral("import QtQuick\nimport Orvane\n"
+                                       "Window { width: %1; height: %2; visible: true; color: 'white'\n"
+                                       "  Item { objectName: 'harness'; anchors.fill: parent\n"
+                                       "    property alias navigator: nav\n"
+                                       "    Navigator { id: nav }\n"
+                                       "    NavigatorView { anchors.fill: parent; navigator: nav } } }")
+                            .arg(width)
+                            .arg(height)
+                            .toUtf8());
+        if (engine.rootObjects().isEmpty())
+            qFatal("harness did not load");
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        root = window->findChild<QQuickItem *>(QStringLiteral("harness"));
+        navigator = root->property("navigator").value<Navigator *>();
+        auto *context = engine.singletonInstance<ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX"));
         if (context)
             context->setSize(width, height);
-        QQmlComponent harness(&engine);
-        harness.setData("import QtQuick\nimport Orvane\nItem { property alias navigator: nav\n"
-                        "  Navigator { id: nav }\n  NavigatorView { anchors.fill: parent; navigator: nav } }",
-                        QUrl(QStringLiteral("qrc:/bench/harness.qml")));
-        root = qobject_cast<QQuickItem *>(harness.create());
-        if (!root)
-            qFatal("harness: %s", qPrintable(harness.errorString()));
-        root->setParentItem(window.contentItem());
-        root->setSize(QSizeF(width, height));
-        navigator = root->property("navigator").value<Navigator *>();
-        window.show();
     }
 
     QQuickItem *push(const QString &screen, const QVariantMap &props = {})
@@ -126,9 +175,12 @@ struct Stage {
             c->setData(QStringLiteral("import QtQuick\nimport Orvane\n%1 {}").arg(screen).toUtf8(),
                        QUrl(QStringLiteral("qrc:/bench/%1.qml").arg(screen)));
         }
+        if (c->isError())
+            qFatal("%s: %s", qPrintable(screen), qPrintable(c->errorString()));
         navigator->push(c, props, RouteKind::FadeThrough);
         QQuickItem *page = nullptr;
-        spinUntil([&] { return (page = root->findChild<QQuickItem *>(screen)) != nullptr; });
+        if (!spinUntil([&] { return (page = findItem(root, screen)) != nullptr; }))
+            qFatal("%s was not built", qPrintable(screen));
         return page;
     }
 
@@ -145,29 +197,32 @@ struct Stage {
     void nextFrame()
     {
         bool swapped = false;
-        auto c = QObject::connect(&window, &QQuickWindow::afterRendering, [&] { swapped = true; });
-        window.contentItem()->update();
+        auto c = QObject::connect(window, &QQuickWindow::afterRendering, [&] { swapped = true; });
+        window->contentItem()->update();
         spinUntil([&] { return swapped; });
         QObject::disconnect(c);
     }
 };
 
 // Scrolls a flickable (list, grid or page) from its start to its end, a screen at a time.
-void scrollThrough(Stage &stage, QQuickItem *flickable, bool horizontal = false)
+int scrollThrough(Stage &stage, QQuickItem *flickable, bool horizontal = false)
 {
     if (!flickable)
-        return;
+        return 0;
+    int steps = 0;
     const char *pos = horizontal ? "contentX" : "contentY";
     const double size = flickable->property(horizontal ? "contentWidth" : "contentHeight").toDouble();
     const double view = horizontal ? flickable->width() : flickable->height();
     for (double p = 0; p <= size - view + view / 2; p += view / 2) {
         flickable->setProperty(pos, std::min(p, std::max(0.0, size - view)));
+        ++steps;
         stage.nextFrame();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     QThread::msleep(200); // let the decoders finish the last pictures
     QCoreApplication::processEvents();
     stage.nextFrame();
+    return steps;
 }
 
 long statusKb(const char *field)
@@ -196,8 +251,8 @@ int benchLoad()
     stage.nextFrame();
     const double firstShown = clock.nsecsElapsed() / 1e6;
 
-    std::vector<double> toStored, toShown, stalls;
-    StallMeter meter;
+    std::vector<double> toStored, toShown, stalls, work;
+    StallMeter meter(stage.window);
     for (int i = 0; i < 50; ++i) {
         bool finished = false;
         auto c = QObject::connect(state, &HomeDataState::loadFinished, [&] { finished = true; });
@@ -206,14 +261,44 @@ int benchLoad()
         state->dummyDataLoad();
         spinUntil([&] { return finished; });
         toStored.push_back(clock.nsecsElapsed() / 1e6);
-        stalls.push_back(meter.stopMs());
         stage.nextFrame();
         toShown.push_back(clock.nsecsElapsed() / 1e6);
+        meter.stop();
+        stalls.push_back(meter.longestMs());
+        work.push_back(meter.longestWorkMs());
         QObject::disconnect(c);
     }
 
+    // What one frame of the loaded dashboard costs to draw, without any load.
+    std::vector<double> frames;
+    for (int i = 0; i < 30; ++i) {
+        clock.restart();
+        stage.nextFrame();
+        frames.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
+    // Where the rebuild goes: each list stored on its own.
+    const auto lists =
+        decodeHomeDocument(*readTextAsset(QString::fromLatin1(kHomeDocumentPath)), HomeKey::All);
+    auto timeStore = [&](const std::function<void()> &clear, const std::function<void()> &fill) {
+        std::vector<double> v;
+        for (int i = 0; i < 10; ++i) {
+            clear();
+            stage.nextFrame();
+            clock.restart();
+            fill();
+            v.push_back(clock.nsecsElapsed() / 1e6);
+            stage.nextFrame();
+        }
+        return median(v);
+    };
+    const double categories = timeStore([&] { state->categories()->setItems({}); },
+                                        [&] { state->categories()->setItems(lists.categories); });
+    const double specialists = timeStore([&] { state->specialists()->setItems({}); },
+                                         [&] { state->specialists()->setItems(lists.specialists); });
+
     // A fresh dashboard each time, as when the Home tab is selected again.
-    std::vector<double> freshShown, freshStalls;
+    std::vector<double> freshShown, freshStalls, freshWork;
     for (int i = 0; i < 10; ++i) {
         stage.popAll();
         meter.start();
@@ -221,22 +306,34 @@ int benchLoad()
         QQuickItem *fresh = stage.push(QStringLiteral("DashboardScreen"));
         auto *freshState = fresh->property("dashboardState").value<DashboardState *>();
         spinUntil([&] { return freshState->loaded(); });
-        freshStalls.push_back(meter.stopMs());
         stage.nextFrame();
         freshShown.push_back(clock.nsecsElapsed() / 1e6);
+        meter.stop();
+        freshStalls.push_back(meter.longestMs());
+        freshWork.push_back(meter.longestWorkMs());
     }
 
     std::printf("dummyDataLoad, dashboard, 450x900, software renderer\n");
-    std::printf("  first load (asset read + decode + rebuild): stored %.2f ms, first frame %.2f ms\n", firstLoaded,
-                firstShown);
-    std::printf("  request -> lists stored and delegates rebuilt: median %.2f ms (max %.2f)\n", median(toStored),
-                *std::max_element(toStored.begin(), toStored.end()));
+    std::printf("  one frame of the loaded dashboard: median %.2f ms\n", median(frames));
+    std::printf(
+        "  storing categories (grid rebuilt): %.2f ms; specialists (row rebuilt at next polish): %.2f ms\n",
+        categories, specialists);
+    std::printf("  first load (asset read + decode + rebuild): stored %.2f ms, first frame %.2f ms\n",
+                firstLoaded, firstShown);
+    std::printf("  request -> lists stored and delegates rebuilt: median %.2f ms (max %.2f)\n",
+                median(toStored), *std::max_element(toStored.begin(), toStored.end()));
     std::printf("  request -> rebuilt dashboard drawn:           median %.2f ms\n", median(toShown));
-    std::printf("  longest UI-thread stall while loading:        median %.2f ms, max %.2f ms\n", median(stalls),
-                *std::max_element(stalls.begin(), stalls.end()));
+    std::printf("  longest UI-thread stall while loading:        median %.2f ms, max %.2f ms\n",
+                median(stalls), *std::max_element(stalls.begin(), stalls.end()));
+    std::printf(
+        "    of which load work (drawing excluded):      median %.2f ms, 90th pct %.2f ms, max %.2f ms\n",
+        median(work), percentile(work, 0.9), *std::max_element(work.begin(), work.end()));
     std::printf("  new dashboard page -> loaded and drawn:       median %.2f ms\n", median(freshShown));
-    std::printf("  longest UI-thread stall, new page + load:     median %.2f ms, max %.2f ms\n", median(freshStalls),
-                *std::max_element(freshStalls.begin(), freshStalls.end()));
+    std::printf("  longest UI-thread stall, new page + load:     median %.2f ms, max %.2f ms\n",
+                median(freshStalls), *std::max_element(freshStalls.begin(), freshStalls.end()));
+    std::printf(
+        "    of which work (drawing excluded):           median %.2f ms, 90th pct %.2f ms, max %.2f ms\n",
+        median(freshWork), percentile(freshWork, 0.9), *std::max_element(freshWork.begin(), freshWork.end()));
     return 0;
 }
 
@@ -270,13 +367,16 @@ int benchDecode()
         return median(v);
     };
     int records = 0;
-    const double ours = time([&] { records = decodeHomeDocument(*text, HomeKey::All).categories.size(); }, 200);
-    const double large = time([&] { records = decodeHomeDocument(bigText, HomeKey::All).categories.size(); }, 20);
+    const double ours =
+        time([&] { records = decodeHomeDocument(*text, HomeKey::All).categories.size(); }, 200);
+    const double large =
+        time([&] { records = decodeHomeDocument(bigText, HomeKey::All).categories.size(); }, 20);
     const double qtLarge = time([&] { (void)QJsonDocument::fromJson(bigText); }, 20);
     std::printf("decodeHomeDocument (all four lists)\n");
     std::printf("  ours:      %7.1f KiB  median %.3f ms\n", text->size() / 1024.0, ours);
-    std::printf("  100x ours: %7.1f KiB  median %.2f ms (%d categories)  = %.1f MiB/s\n", bigText.size() / 1024.0,
-                large, records, bigText.size() / (1024.0 * 1024.0) / (large / 1000.0));
+    std::printf("  100x ours: %7.1f KiB  median %.2f ms (%d categories)  = %.1f MiB/s\n",
+                bigText.size() / 1024.0, large, records,
+                bigText.size() / (1024.0 * 1024.0) / (large / 1000.0));
     std::printf("  for scale, QJsonDocument::fromJson on the 100x text: median %.2f ms\n", qtLarge);
 
     // The 100x document through the screen's own load: decoding stays off the UI thread.
@@ -295,25 +395,36 @@ int benchDecode()
     meter.start();
     state.dummyDataLoad();
     spinUntil([&] { return finished; });
+    meter.stop();
     std::printf("  100x document via dummyDataLoad: longest UI-thread stall %.2f ms (%d arrivals stored)\n",
-                meter.stopMs(), state.arrivals()->count());
+                meter.longestMs(), state.arrivals()->count());
     return 0;
 }
 
-int benchMemory()
+int benchMemory(bool desktop)
 {
     const long before = statusKb("VmHWM:");
-    Stage stage(450, 900);
-    auto find = [&](QQuickItem *page, const char *name) { return page->findChild<QQuickItem *>(QLatin1String(name)); };
+    const int width = desktop ? 1300 : 450;
+    Stage stage(width, 900);
+    if (desktop) {
+        auto *platform = stage.engine.singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
+        platform->overrideForTesting(1);
+    }
+    QStringList scrolled;
+    auto find = [&](QQuickItem *page, const char *name) { return findItem(page, QString::fromLatin1(name)); };
 
     QQuickItem *dashboard = stage.push(QStringLiteral("DashboardScreen"));
     auto *state = dashboard->property("dashboardState").value<DashboardState *>();
     spinUntil([&] { return state->loaded(); });
     stage.nextFrame();
     QQuickItem *page = find(dashboard, "dashboardPage");
-    scrollThrough(stage, page);
-    scrollThrough(stage, find(dashboard, "specialistRow"), true);
-    scrollThrough(stage, find(dashboard, "arrivalRow"), true);
+    scrolled << QStringLiteral("dashboard page %1 steps").arg(scrollThrough(stage, page));
+    page->setProperty("contentY", page->property("contentHeight").toDouble() - page->height());
+    stage.nextFrame();
+    scrolled << QStringLiteral("specialists row %1")
+                    .arg(scrollThrough(stage, find(dashboard, "specialistRow"), true));
+    scrolled
+        << QStringLiteral("arrivals row %1").arg(scrollThrough(stage, find(dashboard, "arrivalRow"), true));
     page->setProperty("contentY", 0);
     QThread::msleep(3500); // a banner or two goes by
     QCoreApplication::processEvents();
@@ -338,12 +449,18 @@ int benchMemory()
         QThread::msleep(300);
         QCoreApplication::processEvents();
         stage.nextFrame();
-        scrollThrough(stage, find(screen, l.list));
+        scrolled << QStringLiteral("%1 %2")
+                        .arg(QLatin1String(l.screen))
+                        .arg(scrollThrough(stage, find(screen, l.list)));
         stage.navigator->popRoute(stage.navigator->topRouteId());
-        spinUntil([&] { return !stage.root->findChild<QQuickItem *>(QString::fromLatin1(l.screen)); });
+        spinUntil([&] { return !findItem(stage.root, QString::fromLatin1(l.screen)); });
     }
-    std::printf("memory after scrolling the dashboard (page, specialists row, arrivals row) and every catalogue list\n");
-    std::printf("  peak resident (VmHWM): %ld KiB (before the window: %ld KiB)\n", statusKb("VmHWM:"), before);
+    std::printf(
+        "memory at %dx900%s after scrolling the dashboard (page, specialists row, arrivals row) and every "
+        "catalogue list\n  (%s)\n",
+        width, desktop ? " (desktop layout)" : "", qPrintable(scrolled.join(QStringLiteral(", "))));
+    std::printf("  peak resident (VmHWM): %ld KiB (before the window: %ld KiB)\n", statusKb("VmHWM:"),
+                before);
     std::printf("  resident now  (VmRSS): %ld KiB\n", statusKb("VmRSS:"));
     return 0;
 }
@@ -364,7 +481,7 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("decode"))
         return benchDecode();
     if (mode == QLatin1String("memory"))
-        return benchMemory();
-    std::fprintf(stderr, "usage: bench_catalogue [load|decode|memory]\n");
+        return benchMemory(argc > 2 && QByteArray(argv[2]) == "desktop");
+    std::fprintf(stderr, "usage: bench_catalogue [load|decode|memory [desktop]]\n");
     return 2;
 }

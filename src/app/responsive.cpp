@@ -43,8 +43,8 @@ ResponsiveGeometry responsiveGeometry(double windowWidth, double windowHeight)
     } else if (windowWidth >= kResponsiveMaxWidth) {
         // Past the maximum the content stays 1200 wide; the 4K band scales that block.
         g.layoutWidth = kResponsiveMaxWidth;
-        g.shownWidth = band.autoscale ? windowWidth - band.lowerBound + kResponsiveMaxWidth
-                                      : kResponsiveMaxWidth;
+        g.shownWidth =
+            band.autoscale ? windowWidth - band.lowerBound + kResponsiveMaxWidth : kResponsiveMaxWidth;
     } else if (band.autoscale) {
         g.layoutWidth = band.lowerBound;
         g.shownWidth = windowWidth;

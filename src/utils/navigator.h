@@ -97,7 +97,8 @@ signals:
     void exitRequested();
 
 private:
-    int addRoute(QQmlComponent *page, const QVariantMap &properties, RouteKind::Kind kind, QVector<int> replaces);
+    int addRoute(QQmlComponent *page, const QVariantMap &properties, RouteKind::Kind kind,
+                 QVector<int> replaces);
     [[nodiscard]] int indexOf(int routeId) const;
     [[nodiscard]] int topActiveIndex() const;
     void removeAt(int index);

@@ -33,7 +33,8 @@ Style::Style(QObject *parent) : QObject(parent)
 {
     const QColor p = colorPrimary();
     auto make = [this](const char *name, double size, int weight, QColor color, bool spacing) {
-        return new TextStyle(QString::fromLatin1(name), size, weight, color, spacing ? 0.3 : 0.0, spacing, this);
+        return new TextStyle(QString::fromLatin1(name), size, weight, color, spacing ? 0.3 : 0.0, spacing,
+                             this);
     };
     m_bold = make("boldTextStyle", 16, 700, p, true);
     m_boldLarge = make("boldLargeTextStyle", 18, 700, p, true);

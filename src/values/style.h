@@ -20,8 +20,8 @@ class TextStyle : public QObject {
     Q_PROPERTY(double letterSpacing READ letterSpacing CONSTANT)
     Q_PROPERTY(bool hasLetterSpacing READ hasLetterSpacing CONSTANT)
 public:
-    TextStyle(QString name, double size, int weight, QColor color, double letterSpacing, bool hasLetterSpacing,
-              QObject *parent = nullptr);
+    TextStyle(QString name, double size, int weight, QColor color, double letterSpacing,
+              bool hasLetterSpacing, QObject *parent = nullptr);
 
     [[nodiscard]] QString name() const { return m_name; }
     [[nodiscard]] QFont font() const;

@@ -33,7 +33,8 @@ QImage IconProvider::requestImage(const QString &id, QSize *size, const QSize &r
     // Only plain names: the id never reaches outside the packaged icon folder.
     static const QRegularExpression kSafeName(QStringLiteral("^[a-z0-9_]+$"));
     QSvgRenderer renderer;
-    if (!kSafeName.match(name).hasMatch() || !renderer.load(QStringLiteral(":/assets/icons/%1.svg").arg(name))) {
+    if (!kSafeName.match(name).hasMatch() ||
+        !renderer.load(QStringLiteral(":/assets/icons/%1.svg").arg(name))) {
         qCWarning(lcIcons) << "unknown icon" << name;
     } else {
         QPainter p(&image);

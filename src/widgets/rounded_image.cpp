@@ -122,8 +122,8 @@ void RoundedImage::reload()
     const QSize target = (size() * dpr * 1.5).toSize().boundedTo(QSize(2048, 2048));
     if (target.isEmpty())
         return;
-    if (m_status == Ready && m_loadedFor.width() >= target.width() && m_loadedFor.height() >= target.height()
-        && !m_image.isNull())
+    if (m_status == Ready && m_loadedFor.width() >= target.width() &&
+        m_loadedFor.height() >= target.height() && !m_image.isNull())
         return;
     setStatus(Loading);
     const quint64 generation = m_generation;
@@ -161,7 +161,8 @@ void RoundedImage::paint(QPainter *painter)
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(clip);
     const QSizeF imageSize = m_image.size();
-    QSizeF drawn = imageSize.scaled(box.size(), m_cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    QSizeF drawn =
+        imageSize.scaled(box.size(), m_cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2, drawn.width(),
                         drawn.height());
     painter->drawImage(target, m_image);

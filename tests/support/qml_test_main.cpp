@@ -10,8 +10,11 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 class Setup : public QObject {
     Q_OBJECT
 public slots:
-    void applicationAvailable() { orvane::initApplication();
-    orvane::loadFontsAfterFirstFrame(nullptr); }
+    void applicationAvailable()
+    {
+        orvane::initApplication();
+        orvane::loadFontsAfterFirstFrame(nullptr);
+    }
     void qmlEngineAvailable(QQmlEngine *engine) { orvane::setupEngine(*engine); }
 };
 

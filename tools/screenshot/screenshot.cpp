@@ -11,9 +11,9 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqml.h>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
@@ -28,11 +28,13 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders an Orvane screen to PNG."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("screen"), QStringLiteral("Screen type, e.g. LoginScreen; empty for the app start."),
+    parser.addOption({QStringLiteral("screen"),
+                      QStringLiteral("Screen type, e.g. LoginScreen; empty for the app start."),
                       QStringLiteral("name")});
     parser.addOption({QStringLiteral("props"), QStringLiteral("Screen properties as a JSON object."),
                       QStringLiteral("json"), QStringLiteral("{}")});
-    parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH (450x900 phone, 1300x900 desktop)."),
+    parser.addOption({QStringLiteral("size"),
+                      QStringLiteral("Window size WxH (450x900 phone, 1300x900 desktop)."),
                       QStringLiteral("WxH"), QStringLiteral("450x900")});
     parser.addOption({QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."),
                       QStringLiteral("ms"), QStringLiteral("1500")});
@@ -62,9 +64,10 @@ int main(int argc, char *argv[])
         if (platform)
             platform->overrideForTesting(1);
     }
-    engine.loadData(QByteArrayLiteral("import QtQuick\nimport Orvane\nWindow { visible: true; color: 'white'\n"
-                                      "  AppRoot { objectName: 'appRoot'; anchors.fill: parent; pushInitialRoute: ")
-                    + (screen.isEmpty() ? "true" : "false") + " } }");
+    engine.loadData(
+        QByteArrayLiteral("import QtQuick\nimport Orvane\nWindow { visible: true; color: 'white'\n"
+                          "  AppRoot { objectName: 'appRoot'; anchors.fill: parent; pushInitialRoute: ") +
+        (screen.isEmpty() ? "true" : "false") + " } }");
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
@@ -73,7 +76,8 @@ int main(int argc, char *argv[])
     auto *navigator = root ? root->property("navigator").value<orvane::Navigator *>() : nullptr;
     QQmlComponent component(&engine);
     if (!screen.isEmpty() && navigator) {
-        component.setData(QStringLiteral("import QtQuick\nimport Orvane\n%1 {}").arg(screen).toUtf8(), QUrl());
+        component.setData(QStringLiteral("import QtQuick\nimport Orvane\n%1 {}").arg(screen).toUtf8(),
+                          QUrl());
         if (component.isError()) {
             qCritical() << component.errors();
             return 1;

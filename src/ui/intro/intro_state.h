@@ -43,10 +43,10 @@ public:
     [[nodiscard]] bool doneShown() const { return m_currentPage == pageCount() - 1; }
 
     // The target of a control, or -1 when the control must not react now.
-    Q_INVOKABLE int nextTarget() const;
-    Q_INVOKABLE int skipTarget() const;
-    Q_INVOKABLE int dotTarget(int page) const;
-    Q_INVOKABLE bool doneEnabled() const { return doneShown() && !m_controlMoving; }
+    [[nodiscard]] Q_INVOKABLE int nextTarget() const;
+    [[nodiscard]] Q_INVOKABLE int skipTarget() const;
+    [[nodiscard]] Q_INVOKABLE int dotTarget(int page) const;
+    [[nodiscard]] Q_INVOKABLE bool doneEnabled() const { return doneShown() && !m_controlMoving; }
     // Bracket a page change started by a control.
     Q_INVOKABLE void beginControlMove(bool isSkip);
     Q_INVOKABLE void endControlMove();

@@ -80,8 +80,8 @@ void TestIntroState::dotsBlend()
 
     QCOMPARE(IntroState::dotWidth(dot, position), width);
     const QColor c = IntroState::dotColor(dot, position);
-    QVERIFY2(qAbs(c.red() - qRed(color)) <= 1 && qAbs(c.green() - qGreen(color)) <= 1
-                 && qAbs(c.blue() - qBlue(color)) <= 1,
+    QVERIFY2(qAbs(c.red() - qRed(color)) <= 1 && qAbs(c.green() - qGreen(color)) <= 1 &&
+                 qAbs(c.blue() - qBlue(color)) <= 1,
              qPrintable(c.name()));
 }
 
@@ -108,7 +108,7 @@ void TestIntroState::skipHidesWhileSkipping()
     s.setPosition(2.0);
     s.endControlMove();
     QVERIFY(!s.skipVisible()); // on the last page
-    s.setPosition(1.0); // swiping back brings it back
+    s.setPosition(1.0);        // swiping back brings it back
     QVERIFY(s.skipVisible());
 }
 

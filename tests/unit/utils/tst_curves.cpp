@@ -45,7 +45,8 @@ void TestCurves::pulseOpacityFollowsEaseInBothWays()
     QCOMPARE(Curves::pulseOpacity(Curves::pulseController(0)), 0.0);
     QCOMPARE(Curves::pulseOpacity(Curves::pulseController(2000)), 0.8);
     // Falling uses the same ease-in curve, not its mirror: 3 s shows what 1 s shows.
-    QCOMPARE(Curves::pulseOpacity(Curves::pulseController(3000)), Curves::pulseOpacity(Curves::pulseController(1000)));
+    QCOMPARE(Curves::pulseOpacity(Curves::pulseController(3000)),
+             Curves::pulseOpacity(Curves::pulseController(1000)));
     const double mid = Curves::pulseOpacity(0.5);
     QVERIFY2(mid > 0.8 * 0.30 && mid < 0.8 * 0.33, qPrintable(QString::number(mid)));
     // An ease-in animation run backwards from 1 to 0 would give 0.8 × (1 − easeIn(0.5)) here instead.
@@ -78,16 +79,20 @@ void TestCurves::namedCurves()
     Curves curves;
     for (double t : {0.0, 0.1, 0.25, 0.5, 0.75, 0.9, 1.0}) {
         double got = 0;
-        QVERIFY(QMetaObject::invokeMethod(&curves, name.toLatin1(), Q_RETURN_ARG(double, got), Q_ARG(double, t)));
+        QVERIFY(
+            QMetaObject::invokeMethod(&curves, name.toLatin1(), Q_RETURN_ARG(double, got), Q_ARG(double, t)));
         // Solve the Bézier independently: bisect x(s) = t, then read y(s).
-        auto bez = [](double a, double b, double s) { return 3 * a * s * (1 - s) * (1 - s) + 3 * b * s * s * (1 - s) + s * s * s; };
+        auto bez = [](double a, double b, double s) {
+            return 3 * a * s * (1 - s) * (1 - s) + 3 * b * s * s * (1 - s) + s * s * s;
+        };
         double lo = 0, hi = 1;
         for (int i = 0; i < 60; ++i) {
             const double mid = (lo + hi) / 2;
             (bez(x1, x2, mid) < t ? lo : hi) = mid;
         }
         const double expected = bez(y1, y2, (lo + hi) / 2);
-        QVERIFY2(qAbs(got - expected) < 0.01, qPrintable(QStringLiteral("t=%1 got %2 expected %3").arg(t).arg(got).arg(expected)));
+        QVERIFY2(qAbs(got - expected) < 0.01,
+                 qPrintable(QStringLiteral("t=%1 got %2 expected %3").arg(t).arg(got).arg(expected)));
     }
 }
 

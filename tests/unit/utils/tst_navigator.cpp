@@ -54,7 +54,8 @@ void TestNavigator::offsets()
 
 void TestNavigator::durations()
 {
-    for (int kind : {RouteKind::SlideRight, RouteKind::SlideLeft, RouteKind::SlideTop, RouteKind::SlideBottom}) {
+    for (int kind :
+         {RouteKind::SlideRight, RouteKind::SlideLeft, RouteKind::SlideTop, RouteKind::SlideBottom}) {
         QCOMPARE(SlideRoute::forwardDuration(kind), 300);
         QCOMPARE(SlideRoute::reverseDuration(kind), 300);
         QVERIFY(SlideRoute::isOpaque(kind));
