@@ -15,6 +15,8 @@ Screen {
         contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // The on-screen keyboard shortens the body so the column can scroll above it.
+        bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
 
         Column {
             id: column
