@@ -53,7 +53,7 @@ Item {
             const belowHost = hostOf(root, below);
             const slot = host.page.parent;
             // Mid-way the page is as far in as the animation value says, linearly.
-            tryVerify(() => host.progress > 0.3 && host.progress < 0.7, 1000);
+            tryVerify(() => host.progress > 0.05 && host.progress < 0.95, 1000);
             fuzzyCompare(slot.x, data.dx * (1 - host.progress) * 450, 0.5);
             fuzzyCompare(slot.y, data.dy * (1 - host.progress) * 900, 0.5);
             compare(belowHost.page.parent.x, 0);

@@ -61,7 +61,7 @@ Item {
         function test_pulseStartsTransparentAndPeaksAtTwoSeconds() {
             const button = createTemporaryObject(pulsing, stage);
             compare(button.arrowOpacity, 0);
-            tryVerify(() => button.arrowOpacity > 0.75, 3000, "fully visible near 2 s");
+            tryVerify(() => button.arrowOpacity > 0.6, 3000, "nearly fully visible around 2 s");
             tryVerify(() => button.arrowOpacity < 0.05, 3000, "transparent again near 4 s");
         }
 

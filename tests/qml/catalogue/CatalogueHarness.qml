@@ -1,0 +1,21 @@
+import QtQuick
+import Orvane
+
+// A navigation stack for catalogue tests: push a screen, then find what it pushed.
+Item {
+    id: root
+
+    readonly property Navigator navigator: nav
+
+    width: 450
+    height: 900
+
+    Navigator {
+        id: nav
+    }
+
+    NavigatorView {
+        anchors.fill: parent
+        navigator: nav
+    }
+}
