@@ -5,7 +5,6 @@
 
 #include <QLocale>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -16,7 +15,6 @@ namespace orvane {
 void initApplication()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
 }
 
 void loadFontsAfterFirstFrame(QQuickWindow *window)
