@@ -18,10 +18,12 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
@@ -167,6 +169,21 @@ struct Stage {
             context->setSize(width, height);
     }
 
+    // Pages and windows go before the engine (and its singletons) do.
+    ~Stage()
+    {
+        popAll();
+        spinUntil(
+            [&] {
+                return engine.incubationController() == nullptr ||
+                       engine.incubationController()->incubatingObjectCount() == 0;
+            },
+            2000);
+        for (QObject *object : engine.rootObjects())
+            delete object;
+        std::fflush(stdout);
+    }
+
     QQuickItem *push(const QString &screen, const QVariantMap &props = {})
     {
         QQmlComponent *&c = pages[screen];
@@ -297,6 +314,19 @@ int benchLoad()
     const double specialists = timeStore([&] { state->specialists()->setItems({}); },
                                          [&] { state->specialists()->setItems(lists.specialists); });
 
+    // The completion event alone: the worker has read and decoded; the UI thread stores
+    // the lists and rebuilds (card contents then follow between frames).
+    std::vector<double> delivery;
+    for (int i = 0; i < 30; ++i) {
+        state->dummyDataLoad();
+        QThreadPool::globalInstance()->waitForDone();
+        clock.restart();
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+        delivery.push_back(clock.nsecsElapsed() / 1e6);
+        stage.nextFrame();
+        spinUntil([&] { return stage.engine.incubationController()->incubatingObjectCount() == 0; });
+    }
+
     // A fresh dashboard each time, as when the Home tab is selected again.
     std::vector<double> freshShown, freshStalls, freshWork;
     for (int i = 0; i < 10; ++i) {
@@ -328,6 +358,8 @@ int benchLoad()
     std::printf(
         "    of which load work (drawing excluded):      median %.2f ms, 90th pct %.2f ms, max %.2f ms\n",
         median(work), percentile(work, 0.9), *std::max_element(work.begin(), work.end()));
+    std::printf("  completion event on the UI thread (store + rebuild): median %.2f ms, max %.2f ms\n",
+                median(delivery), *std::max_element(delivery.begin(), delivery.end()));
     std::printf("  new dashboard page -> loaded and drawn:       median %.2f ms\n", median(freshShown));
     std::printf("  longest UI-thread stall, new page + load:     median %.2f ms, max %.2f ms\n",
                 median(freshStalls), *std::max_element(freshStalls.begin(), freshStalls.end()));

@@ -115,6 +115,9 @@ Item {
             compare(fees, ["$ 30", "$ 30", "$ 30.0"]);
             const names = visibleChildrenNamed(row, "specialistName").map(t => t.text);
             compare(names, ["Ava Whole", "Bo Half", "Cy Real"]);
+            const stars = visibleChildrenNamed(row, "specialistRating");
+            compare(stars.map(s => s.rating), [4.0, 4.5, 3.5]);
+            compare(stars[0].starSize, 22);
             const arrivals = findChild(d, "arrivalRow");
             compare(visibleChildrenNamed(arrivals, "arrivalTitle").map(t => t.text), ["Arrival 1", "Arrival 2", "Arrival 3"]);
             compare(visibleChildrenNamed(arrivals, "arrivalPrice")[0].text, "Starting from $ 10");

@@ -1,0 +1,43 @@
+import QtQuick
+import Orvane
+
+// A category of the dashboard's grid: its picture in a pink ring, its name below.
+Item {
+    id: root
+
+    property string img
+    property string title
+
+    Rectangle {
+        id: circle
+        readonly property real diameter: Math.min(120, root.width)
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: circle.diameter
+        height: circle.diameter
+        radius: circle.diameter / 2
+        color: "transparent"
+        border.width: 5
+        border.color: Style.colorPrimary
+
+        FadeInImage {
+            anchors.fill: parent
+            anchors.margins: 24
+            source: root.img.length > 0 ? "qrc:/" + root.img : ""
+            placeholder: "qrc:/assets/placeholder_rect.png"
+            cover: false
+        }
+    }
+
+    StyledText {
+        objectName: "categoryTitle"
+        anchors.top: circle.bottom
+        anchors.topMargin: 8
+        width: root.width
+        textStyle: Style.mediumTextStyle
+        text: root.title
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,239 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvane
+
+// Tab 0 of the home shell: banner carousel, category grid, specialists row, arrivals row,
+// each filled from the home data document once it has been read.
+Screen {
+    id: root
+    objectName: "DashboardScreen"
+
+    // The document to read; tests point this at fixtures.
+    property string documentPath
+    readonly property DashboardState dashboardState: DashboardState {}
+    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property real cardWidth: CatalogueLayout.cardWidth(root.desktop, ContextX.width)
+
+    // The lists this screen opens read the same document as it does.
+    function listProperties(properties: var): var {
+        if (root.documentPath.length > 0)
+            properties.documentPath = root.documentPath;
+        return properties;
+    }
+
+    Component.onCompleted: {
+        if (root.documentPath.length > 0)
+            root.dashboardState.documentPath = root.documentPath;
+        root.dashboardState.dummyDataLoad();
+    }
+
+    StandardBackdrop {}
+
+    Flickable {
+        id: page
+        objectName: "dashboardPage"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.height
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
+
+        Column {
+            id: column
+            width: page.width
+
+            Item { width: 1; height: 16 }
+
+            Carousel {
+                id: banners
+                objectName: "bannerCarousel"
+                width: column.width
+                height: CatalogueLayout.bannerHeight(root.desktop, ContextX.height)
+                count: root.dashboardState.banners.length
+                viewportFraction: 0.8
+                enlargeCenter: true
+                autoPlay: true
+                autoPlayInterval: 3000
+                autoPlayAnimationDuration: 800
+                Accessible.name: qsTr("Banners")
+                onSlideTapped: root.pushPage("SpecialistListScreen", root.listProperties({ title: "Makeup" }),
+                                             RouteKind.SlideRight)
+
+                delegate: FadeInImage {
+                    id: banner
+                    required property int slideIndex
+                    source: banner.slideIndex < root.dashboardState.banners.length
+                            ? "qrc:/" + root.dashboardState.banners[banner.slideIndex] : ""
+                    placeholder: "qrc:/assets/placeholder.png"
+                    radius: 8
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Banner %1").arg(banner.slideIndex + 1)
+                }
+            }
+
+            Item { width: 1; height: 16 }
+
+            // Category grid: as tall as its rows, no scrolling of its own.
+            Item {
+                width: column.width
+                height: grid.height + 32
+
+                Grid {
+                    id: grid
+                    objectName: "categoryGrid"
+                    x: 16
+                    y: 16
+                    width: column.width - 32
+                    columns: CatalogueLayout.categoryColumns(root.desktop)
+                    columnSpacing: 8
+                    rowSpacing: 0
+
+                    readonly property real cellWidth: CatalogueLayout.gridCellWidth(grid.width, grid.columns, 8)
+                    readonly property real cellHeight: CatalogueLayout.gridCellHeight(
+                        grid.width, grid.columns, 8, CatalogueLayout.categoryTileRatio(root.desktop, ContextX.width))
+
+                    Repeater {
+                        model: root.dashboardState.categories
+
+                        delegate: Item {
+                            id: tile
+                            objectName: "categoryTile"
+                            required property int index
+                            required property string img
+                            required property string title
+
+                            width: grid.cellWidth
+                            height: grid.cellHeight
+                            Accessible.role: Accessible.Button
+                            Accessible.name: tile.title
+
+                            // Cards are built a piece at a time between frames, so that
+                            // storing the lists never holds the UI thread for long.
+                            Loader {
+                                objectName: "cardLoader"
+                                anchors.fill: parent
+                                asynchronous: true
+                                Component.onCompleted: setSource("CategoryTile.qml", { img: tile.img, title: tile.title })
+                            }
+
+                            TapSplash {
+                                anchors.fill: parent
+                                // The service list is not part of the app yet: a tap does nothing.
+                                onClicked: {}
+                            }
+                        }
+                    }
+                }
+            }
+
+            SectionHeader {
+                objectName: "specialistHeader"
+                width: column.width
+                title: "Hair Specialist"
+                onViewAllClicked: root.pushPage("SpecialistListScreen", root.listProperties({ title: "Hair Specialist" }),
+                                                RouteKind.SlideRight)
+            }
+
+            ListView {
+                id: specialistRow
+                objectName: "specialistRow"
+                width: column.width
+                height: 280
+                orientation: ListView.Horizontal
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                cacheBuffer: 0
+                rightMargin: 16
+                model: root.dashboardState.specialists
+
+                delegate: Item {
+                    id: specialistCard
+                    objectName: "specialistCard"
+                    required property string img
+                    required property string name
+                    required property real rating
+                    required property string fees
+
+                    width: 16 + root.cardWidth
+                    height: specialistRow.height
+                    Accessible.role: Accessible.Button
+                    Accessible.name: specialistCard.name
+
+                    Loader {
+                        objectName: "cardLoader"
+                        x: 16
+                        y: 8
+                        width: root.cardWidth
+                        asynchronous: true
+                        Component.onCompleted: setSource("SpecialistCard.qml", {
+                            img: specialistCard.img, name: specialistCard.name,
+                            rating: specialistCard.rating, fees: specialistCard.fees
+                        })
+                    }
+
+                    MouseArea {
+                        x: 16
+                        width: root.cardWidth
+                        height: parent.height
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.pushPage("SpecialistDetailsScreen", {}, RouteKind.SlideRight)
+                    }
+                }
+            }
+
+            SectionHeader {
+                objectName: "arrivalHeader"
+                width: column.width
+                topPadding: 16
+                title: "New Arrivals"
+                onViewAllClicked: root.pushPage("ArrivalListScreen", root.listProperties({}), RouteKind.SlideRight)
+            }
+
+            ListView {
+                id: arrivalRow
+                objectName: "arrivalRow"
+                width: column.width
+                height: 270
+                orientation: ListView.Horizontal
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                cacheBuffer: 0
+                rightMargin: 16
+                model: root.dashboardState.arrivalRow
+
+                delegate: Item {
+                    id: arrivalCard
+                    objectName: "arrivalCard"
+                    required property string img
+                    required property string title
+                    required property string price
+
+                    width: 16 + root.cardWidth
+                    height: arrivalRow.height
+                    Accessible.role: Accessible.Button
+                    Accessible.name: arrivalCard.title
+
+                    Loader {
+                        objectName: "cardLoader"
+                        x: 16
+                        y: 8
+                        width: root.cardWidth
+                        asynchronous: true
+                        Component.onCompleted: setSource("ArrivalCard.qml", {
+                            img: arrivalCard.img, title: arrivalCard.title, price: arrivalCard.price
+                        })
+                    }
+
+                    MouseArea {
+                        x: 16
+                        width: root.cardWidth
+                        height: parent.height
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.pushPage("ArrivalDetailsScreen", {}, RouteKind.SlideRight)
+                    }
+                }
+            }
+        }
+    }
+}

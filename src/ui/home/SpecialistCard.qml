@@ -1,0 +1,48 @@
+import QtQuick
+import Orvane
+
+// A specialist of the dashboard's row: framed portrait, name, stars and fees.
+Column {
+    id: root
+
+    property string img
+    property string name
+    property real rating
+    property string fees
+
+    FramedPicture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        pictureWidth: CatalogueLayout.cardPictureWidth(root.width)
+        pictureHeight: 150
+        source: root.img.length > 0 ? "qrc:/" + root.img : ""
+    }
+    Item { width: 1; height: 16 }
+    StyledText {
+        objectName: "specialistName"
+        width: root.width
+        textStyle: Style.mediumLargeTextStyle
+        text: root.name
+        horizontalAlignment: Text.AlignHCenter
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+    Item { width: 1; height: 8 }
+    StarRating {
+        objectName: "specialistRating"
+        anchors.horizontalCenter: parent.horizontalCenter
+        rating: root.rating
+        starSize: 22
+        starColor: Style.colorPrimary
+    }
+    Item { width: 1; height: 8 }
+    StyledText {
+        objectName: "specialistFees"
+        width: root.width
+        textStyle: Style.boldTextStyle
+        textColor: Style.colorPrimary
+        text: "$ " + root.fees
+        horizontalAlignment: Text.AlignHCenter
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/home/home_data.h"
+
+namespace orvane {
+
+// The dashboard's four lists, filled once by dummyDataLoad().
+class DashboardState : public HomeDataState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(orvane::CategoryListModel *categories READ categories CONSTANT)
+    Q_PROPERTY(QStringList banners READ banners NOTIFY bannersChanged)
+    Q_PROPERTY(orvane::SpecialistListModel *specialists READ specialists CONSTANT)
+    // Every arrival of the document (what "View All" leads to).
+    Q_PROPERTY(orvane::ArrivalListModel *arrivals READ arrivals CONSTANT)
+    // The arrivals row: the first kArrivalRowLimit arrivals, or all of them when fewer.
+    Q_PROPERTY(orvane::ArrivalListModel *arrivalRow READ arrivalRow CONSTANT)
+public:
+    static constexpr int kArrivalRowLimit = 5;
+
+    explicit DashboardState(QObject *parent = nullptr);
+
+    [[nodiscard]] CategoryListModel *categories() const { return m_categories; }
+    [[nodiscard]] QStringList banners() const { return m_banners; }
+    [[nodiscard]] SpecialistListModel *specialists() const { return m_specialists; }
+    [[nodiscard]] ArrivalListModel *arrivals() const { return m_arrivals; }
+    [[nodiscard]] ArrivalListModel *arrivalRow() const { return m_arrivalRow; }
+
+signals:
+    void bannersChanged();
+
+protected:
+    [[nodiscard]] HomeKey neededKeys() const override { return HomeKey::All; }
+    void store(const HomeLists &lists) override;
+
+private:
+    CategoryListModel *m_categories;
+    QStringList m_banners;
+    SpecialistListModel *m_specialists;
+    ArrivalListModel *m_arrivals;
+    ArrivalListModel *m_arrivalRow;
+};
+
+// The specialists list: the document's "hair_specialist" array.
+class SpecialistListState : public HomeDataState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(orvane::SpecialistListModel *specialists READ specialists CONSTANT)
+public:
+    explicit SpecialistListState(QObject *parent = nullptr);
+    [[nodiscard]] SpecialistListModel *specialists() const { return m_specialists; }
+
+    // Round portraits are for the "Ready to serve" strip's list only.
+    [[nodiscard]] Q_INVOKABLE static bool usesRoundPortraits(const QString &title);
+
+protected:
+    [[nodiscard]] HomeKey neededKeys() const override { return HomeKey::HairSpecialist; }
+    void store(const HomeLists &lists) override;
+
+private:
+    SpecialistListModel *m_specialists;
+};
+
+// The new-arrivals grid: the document's "arrival" array.
+class ArrivalListState : public HomeDataState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(orvane::ArrivalListModel *arrivals READ arrivals CONSTANT)
+public:
+    explicit ArrivalListState(QObject *parent = nullptr);
+    [[nodiscard]] ArrivalListModel *arrivals() const { return m_arrivals; }
+
+protected:
+    [[nodiscard]] HomeKey neededKeys() const override { return HomeKey::Arrival; }
+    void store(const HomeLists &lists) override;
+
+private:
+    ArrivalListModel *m_arrivals;
+};
+
+} // namespace orvane

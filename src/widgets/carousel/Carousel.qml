@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvane
+
+// An endless picture carousel that snaps to whole slides. The screen gives the number of
+// slides and a delegate, which declares `required property int slideIndex`. Rules (wrap,
+// snapping, scale, automatic advance) live in CarouselController.
+Item {
+    id: root
+
+    enum EnlargeStrategy { Scale, Height }
+
+    property int count: 0
+    property Component delegate
+    property alias viewportFraction: controller.viewportFraction
+    property alias enlargeCenter: controller.enlargeCenter
+    property int enlargeStrategy: Carousel.EnlargeStrategy.Scale
+    property alias initialPage: controller.initialPage
+    property alias autoPlay: controller.autoPlay
+    property alias autoPlayInterval: controller.autoPlayInterval
+    property alias autoPlayAnimationDuration: controller.autoPlayAnimationDuration
+    property alias pauseOnTouch: controller.pauseOnTouch
+    property alias pauseOnManualNavigate: controller.pauseOnManualNavigate
+    readonly property alias currentIndex: controller.currentIndex
+    readonly property CarouselController controller: controller
+
+    // A tap on a slide (not a drag), with that slide's index.
+    signal slideTapped(int index)
+
+    function animateToPage(index: int, duration: int) {
+        controller.animateToPage(index, duration);
+    }
+
+    clip: true
+    Accessible.role: Accessible.List
+
+    CarouselController {
+        id: controller
+        count: root.count
+        viewWidth: root.width
+    }
+
+    // Frames are placed and scaled by the controller; each holds one slide built from the
+    // screen's delegate (a second view of the same slots, so that the delegate is made in
+    // the screen's own context).
+    Repeater {
+        id: frames
+        model: controller.slideSlots
+        onItemAdded: index => root.attach(index)
+
+        delegate: Item {
+            id: frame
+
+            required property real slideX
+            required property real slideScale
+
+            x: frame.slideX
+            width: controller.slideWidth
+            height: root.enlargeStrategy === Carousel.EnlargeStrategy.Height ? root.height * frame.slideScale
+                                                                               : root.height
+            y: (root.height - frame.height) / 2
+            scale: root.enlargeStrategy === Carousel.EnlargeStrategy.Scale ? frame.slideScale : 1
+            visible: frame.x < root.width && frame.x + frame.width > 0
+        }
+    }
+
+    Repeater {
+        id: slides
+        model: controller.slideSlots
+        delegate: root.delegate
+        onItemAdded: index => root.attach(index)
+    }
+
+    function attach(index: int) {
+        const frame = frames.itemAt(index);
+        const slide = slides.itemAt(index);
+        if (!frame || !slide)
+            return;
+        slide.parent = frame;
+        slide.anchors.fill = frame;
+    }
+
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        preventStealing: controller.dragging
+        cursorShape: Qt.PointingHandCursor
+        onPressed: mouse => controller.press(mouse.x)
+        onPositionChanged: mouse => controller.move(mouse.x)
+        onReleased: mouse => {
+            if (controller.release(mouse.x))
+                root.slideTapped(controller.slideIndexAt(mouse.x));
+        }
+        onCanceled: controller.cancel()
+    }
+}

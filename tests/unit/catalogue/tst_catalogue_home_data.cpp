@@ -1,0 +1,481 @@
+#include "ui/home/dashboard_state.h"
+#include "ui/home/home_data.h"
+#include "ui/home/json_reader.h"
+
+#include <QAbstractItemModelTester>
+#include <QCborArray>
+#include <QCborMap>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <memory>
+
+using namespace orvane;
+
+namespace {
+
+// A document with the four keys; pieces are replaced per test.
+QByteArray document(const QByteArray &category = R"([])", const QByteArray &banner = R"([])",
+                    const QByteArray &specialist = R"([])", const QByteArray &arrival = R"([])")
+{
+    return R"({"category": )" + category + R"(, "banner": )" + banner + R"(, "hair_specialist": )" +
+           specialist + R"(, "arrival": )" + arrival + "}";
+}
+
+QByteArray arrivals(int n)
+{
+    QJsonArray a;
+    for (int i = 0; i < n; ++i)
+        a.append(QJsonObject{{"img", QString("a%1.jpg").arg(i)},
+                             {"title", QString("Arrival %1").arg(i)},
+                             {"price", 10 + i},
+                             {"discount", 5}});
+    return QJsonDocument(a).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class TstHomeData : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_fileNo = 0;
+
+    // Each fixture gets its own path: read texts are kept for the life of the process.
+    QString writeFixture(const QByteArray &text)
+    {
+        const QString path = m_dir.filePath(QString("home_%1.json").arg(++m_fileNo));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write fixture");
+        f.write(text);
+        return path;
+    }
+
+private slots:
+    void scalarText_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole number") << QByteArray("45") << "45";
+        QTest::newRow("real with zero fraction") << QByteArray("45.0") << "45.0";
+        QTest::newRow("real") << QByteArray("45.5") << "45.5";
+        QTest::newRow("string of digits") << QByteArray(R"("30")") << "30";
+        QTest::newRow("string as written") << QByteArray(R"("$ 30.00 ")") << "$ 30.00 ";
+        QTest::newRow("zero") << QByteArray("0") << "0";
+        QTest::newRow("real zero") << QByteArray("0.0") << "0.0";
+        QTest::newRow("negative real") << QByteArray("-1.25") << "-1.25";
+        QTest::newRow("shortest digits") << QByteArray("0.1") << "0.1";
+        QTest::newRow("trailing zeros dropped") << QByteArray("12.50") << "12.5";
+        QTest::newRow("exponent, whole value") << QByteArray("1e2") << "100.0";
+        QTest::newRow("small real") << QByteArray("0.000001") << "0.000001";
+        QTest::newRow("tiny real") << QByteArray("1e-7") << "1e-7";
+        QTest::newRow("huge real") << QByteArray("1.5e21") << "1.5e+21";
+        QTest::newRow("large whole number") << QByteArray("9007199254740993") << "9007199254740993";
+        QTest::newRow("true") << QByteArray("true") << "true";
+        QTest::newRow("null") << QByteArray("null") << "null";
+        QTest::newRow("array has no text") << QByteArray("[1]") << "";
+        QTest::newRow("object has no text") << QByteArray(R"({"a":1})") << "";
+    }
+
+    // The text form must survive decoding: read each value through the document reader.
+    void scalarText()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, expected);
+        const auto doc = readJson("{\"v\": " + json + "}");
+        QVERIFY(doc.has_value());
+        QCOMPARE(orvane::scalarText(doc->toMap().value(QLatin1String("v"))), expected);
+    }
+
+    void scalarTextOfMissingField()
+    {
+        QCOMPARE(orvane::scalarText(QCborMap().value(QLatin1String("fees"))), QString());
+    }
+
+    void readerRejects_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("trailing comma") << QByteArray(R"({"a": [1, 2,]})");
+        QTest::newRow("unterminated string") << QByteArray("{\"a\": \"b}");
+        QTest::newRow("bad escape") << QByteArray("[\"\\x\"]");
+        QTest::newRow("short unicode escape") << QByteArray("[\"\\u12\"]");
+        QTest::newRow("raw newline in string") << QByteArray("[\"a\nb\"]");
+        QTest::newRow("leading zero") << QByteArray("[01]");
+        QTest::newRow("bare fraction") << QByteArray("[.5]");
+        QTest::newRow("dangling point") << QByteArray("[1.]");
+        QTest::newRow("dangling exponent") << QByteArray("[1e]");
+        QTest::newRow("lone minus") << QByteArray("[-]");
+        QTest::newRow("single quotes") << QByteArray("{'a': 1}");
+        QTest::newRow("unquoted key") << QByteArray("{a: 1}");
+        QTest::newRow("two values") << QByteArray("{} {}");
+        QTest::newRow("misspelt literal") << QByteArray("[nul]");
+        QTest::newRow("too deep") << QByteArray(300, '[') + QByteArray(300, ']');
+    }
+
+    void readerRejects()
+    {
+        QFETCH(QByteArray, text);
+        QString error;
+        QVERIFY(!readJson(text, &error).has_value());
+        QVERIFY(!error.isEmpty());
+    }
+
+    void readerDecodes()
+    {
+        // Escapes are spelt out without raw strings: moc misreads backslashes in those.
+        const QByteArray text = "{\"s\": \"first\", \"u\": \"\xC3\xBCn\xC3\xAF\", "
+                                "\"n\": [0, -0.5, 2E+2, 1e-2, true, false, null, {}, []], \"s\": \"last\"}";
+        const auto v = readJson(text);
+        QVERIFY(v.has_value());
+        const QCborMap m = v->toMap();
+        QCOMPARE(m.size(), 3);
+        QCOMPARE(m.value(QLatin1String("s")).toString(), QString("last"));
+        QCOMPARE(m.value(QLatin1String("u")).toString(), QString::fromUtf8("\xC3\xBCn\xC3\xAF"));
+        const QCborArray n = m.value(QLatin1String("n")).toArray();
+        QVERIFY(n.at(0).isInteger());
+        QCOMPARE(n.at(1).toDouble(), -0.5);
+        QVERIFY(n.at(2).isDouble());
+        QCOMPARE(n.at(2).toDouble(), 200.0);
+        QCOMPARE(n.at(3).toDouble(), 0.01);
+        QVERIFY(n.at(4).isTrue() && n.at(5).isFalse() && n.at(6).isNull());
+        QVERIFY(n.at(7).isMap() && n.at(8).isArray());
+
+        const auto escapes = readJson("[\"caf\\u00e9 \\ud83d\\udc87 \\\"q\\\" \\\\ \\/ \\b\\f\\n\\r\\t\"]");
+        QVERIFY(escapes.has_value());
+        QCOMPARE(escapes->toArray().at(0).toString(),
+                 QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x92\x87 \"q\" \\ / \b\f\n\r\t"));
+    }
+
+    // The reader agrees with Qt's own on the structure of the packaged document.
+    void readerMatchesQtOnTheDocument()
+    {
+        const auto text = readTextAsset(QString::fromLatin1(kHomeDocumentPath));
+        QVERIFY(text.has_value());
+        const auto ours = readJson(*text);
+        QVERIFY(ours.has_value());
+        QCOMPARE(QJsonDocument(ours->toJsonValue().toObject()), QJsonDocument::fromJson(*text));
+    }
+
+    void decodeFailures_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not JSON") << QByteArray("{\"category\": [");
+        QTest::newRow("an array, not an object") << QByteArray("[]");
+        QTest::newRow("banner missing")
+            << QByteArray(R"({"category": [], "hair_specialist": [], "arrival": []})");
+        QTest::newRow("category not an array") << document(R"({"img": "x"})");
+        QTest::newRow("banner a string") << document("[]", R"("banner_1.jpg")");
+        QTest::newRow("hair_specialist null") << document("[]", "[]", "null");
+        QTest::newRow("arrival an object") << document("[]", "[]", "[]", "{}");
+    }
+
+    // Any of these leaves every list of the reader empty.
+    void decodeFailures()
+    {
+        QFETCH(QByteArray, text);
+        const HomeLists lists = decodeHomeDocument(
+            text.isEmpty() ? text : text.replace("[]", R"([{"title":"t"}])"), HomeKey::All);
+        QVERIFY(!lists.ok);
+        QVERIFY(lists.categories.isEmpty());
+        QVERIFY(lists.banners.isEmpty());
+        QVERIFY(lists.specialists.isEmpty());
+        QVERIFY(lists.arrivals.isEmpty());
+    }
+
+    // Each reader requires only its own keys and ignores the rest.
+    void onlyNeededKeysAreRequired()
+    {
+        const QByteArray text = R"({"arrival": [{"title": "A"}], "banner": 7, "extra": {"x": 1}})";
+        const HomeLists arrivalsOnly = decodeHomeDocument(text, HomeKey::Arrival);
+        QVERIFY(arrivalsOnly.ok);
+        QCOMPARE(arrivalsOnly.arrivals.size(), 1);
+        QCOMPARE(arrivalsOnly.arrivals.first().title, QString("A"));
+        QVERIFY(!decodeHomeDocument(text, HomeKey::HairSpecialist).ok);
+        QVERIFY(!decodeHomeDocument(text, HomeKey::Arrival | HomeKey::Banner).ok);
+    }
+
+    void decodesRecords()
+    {
+        const QByteArray text = document(
+            R"([{"img": "c.png", "title": "Haircut", "categoryData": [{"img": "s.png", "title": "Fade"}]},
+                {"img": "d.png", "title": "Empty", "categoryData": []}])",
+            R"(["b1.jpg", "b2.jpg"])",
+            R"([{"img": "p.jpg", "name": "Ava", "rating": 4.5, "fees": 30.0, "service": "120"},
+                {"img": "q.jpg", "name": "Bo", "rating": 4.0, "fees": "30", "service": "80"}])",
+            R"([{"img": "a.jpg", "title": "Serum", "price": 45, "discount": 25}])");
+        const HomeLists lists = decodeHomeDocument(text, HomeKey::All);
+        QVERIFY(lists.ok);
+        QCOMPARE(lists.categories.size(), 2);
+        QCOMPARE(lists.categories.at(0).title, QString("Haircut"));
+        QCOMPARE(lists.categories.at(0).categoryData.size(), 1);
+        QCOMPARE(serviceFromJson(lists.categories.at(0).categoryData.at(0)),
+                 (ServiceRecord{"s.png", "Fade"}));
+        QCOMPARE(lists.specialists.at(1).rating, 4.0);
+        QVERIFY(lists.categories.at(1).categoryData.isEmpty());
+        QCOMPARE(lists.banners, (QStringList{"b1.jpg", "b2.jpg"}));
+        QCOMPARE(lists.specialists.at(0).rating, 4.5);
+        QCOMPARE(lists.specialists.at(0).fees, QString("30.0"));
+        QCOMPARE(lists.specialists.at(1).fees, QString("30"));
+        QCOMPARE(lists.specialists.at(1).service, QString("80"));
+        QCOMPARE(lists.arrivals.at(0).price, QString("45"));
+        QCOMPARE(lists.arrivals.at(0).discount, QString("25"));
+    }
+
+    // Faulty records are kept, with blanks where the faulty fields were.
+    void faultyRecordsAreKept()
+    {
+        const QByteArray text =
+            document(R"([{"img": 5, "title": ["x"], "categoryData": "none"}, 17])", R"(["b1.jpg", 3])",
+                     R"([{"name": "Whole", "rating": 4, "fees": {"x": 1}},
+                                             {"name": "Text", "rating": "4.5"}, {}])",
+                     R"([{"title": "No price"}])");
+        const HomeLists lists = decodeHomeDocument(text, HomeKey::All);
+        QVERIFY(lists.ok);
+        QCOMPARE(lists.categories.size(), 2);
+        QCOMPARE(lists.categories.at(0).img, QString());
+        QCOMPARE(lists.categories.at(0).title, QString());
+        QVERIFY(lists.categories.at(0).categoryData.isEmpty());
+        QCOMPARE(lists.banners, (QStringList{"b1.jpg", QString()}));
+        QCOMPARE(lists.specialists.size(), 3);
+        // A whole-number rating is read as that number.
+        QCOMPARE(lists.specialists.at(0).rating, 4.0);
+        QCOMPARE(lists.specialists.at(0).fees, QString());
+        QCOMPARE(lists.specialists.at(1).rating, 0.0);
+        QCOMPARE(lists.arrivals.at(0).price, QString());
+        QCOMPARE(lists.arrivals.at(0).discount, QString());
+    }
+
+    void modelsServeTheirRoles()
+    {
+        const HomeLists lists = decodeHomeDocument(
+            document(
+                R"([{"img": "c.png", "title": "Haircut", "categoryData": [{"img": "s.png", "title": "Fade"}]}])",
+                "[]", R"([{"img": "p.jpg", "name": "Ava", "rating": 4.5, "fees": 30, "service": "9"}])",
+                arrivals(2)),
+            HomeKey::All);
+        CategoryListModel categories;
+        SpecialistListModel specialists;
+        ArrivalListModel arrivalModel;
+        QAbstractItemModelTester t1(&categories, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t2(&specialists, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester t3(&arrivalModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy countSpy(&arrivalModel, &ArrivalListModel::countChanged);
+        categories.setItems(lists.categories);
+        specialists.setItems(lists.specialists);
+        arrivalModel.setItems(lists.arrivals);
+        arrivalModel.setItems(lists.arrivals); // same count: no second signal
+        QCOMPARE(countSpy.count(), 1);
+
+        const auto role = [](const QAbstractItemModel &m, int row, const char *name) {
+            return m.data(m.index(row, 0), m.roleNames().key(name));
+        };
+        QCOMPARE(role(categories, 0, "title").toString(), QString("Haircut"));
+        const QVariantList services = role(categories, 0, "categoryData").toList();
+        QCOMPARE(services.size(), 1);
+        QCOMPARE(services.first().toMap().value("title").toString(), QString("Fade"));
+        QCOMPARE(role(specialists, 0, "rating").toDouble(), 4.5);
+        QCOMPARE(role(specialists, 0, "fees").toString(), QString("30"));
+        QCOMPARE(role(arrivalModel, 1, "price").toString(), QString("11"));
+        QCOMPARE(arrivalModel.count(), 2);
+    }
+
+    // Read once and kept: a second read does not see the file change.
+    void assetTextIsKept()
+    {
+        const QString path = writeFixture("first");
+        QCOMPARE(readTextAsset(path).value_or("none"), QByteArray("first"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("second");
+        }
+        QCOMPARE(readTextAsset(QUrl::fromLocalFile(path).toString()).value_or("none"), QByteArray("first"));
+        QVERIFY(!readTextAsset(m_dir.filePath("missing.json")).has_value());
+    }
+
+    void packagedAssetIsReadable()
+    {
+        QVERIFY(readTextAsset(QString::fromLatin1(kHomeDocumentPath)).has_value());
+        QCOMPARE(readTextAsset("qrc:/assets/json/home.json"), readTextAsset(":/assets/json/home.json"));
+    }
+
+    // Completion arrives as an event on the UI loop, never from inside the call or the worker.
+    void loadCompletesAsAnEvent()
+    {
+        DashboardState state;
+        state.setDocumentPath(writeFixture(document("[]", R"(["b.jpg"])", "[]", arrivals(8))));
+        QSignalSpy finished(&state, &HomeDataState::loadFinished);
+        state.dummyDataLoad();
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(state.banners().isEmpty());
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toBool(), true);
+        QVERIFY(state.loaded());
+        QCOMPARE(state.banners(), QStringList{"b.jpg"});
+        QCOMPARE(state.arrivals()->count(), 8);
+        QCOMPARE(state.arrivalRow()->count(), 5);
+        QCOMPARE(state.arrivalRow()->items().last().title, QString("Arrival 4"));
+    }
+
+    void arrivalRow_data()
+    {
+        QTest::addColumn<int>("inDocument");
+        QTest::addColumn<int>("inRow");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("three") << 3 << 3;
+        QTest::newRow("five") << 5 << 5;
+        QTest::newRow("eight") << 8 << 5;
+    }
+
+    void arrivalRow()
+    {
+        QFETCH(int, inDocument);
+        QFETCH(int, inRow);
+        DashboardState state;
+        state.setDocumentPath(writeFixture(document("[]", "[]", "[]", arrivals(inDocument))));
+        QSignalSpy finished(&state, &HomeDataState::loadFinished);
+        state.dummyDataLoad();
+        QVERIFY(finished.wait());
+        QCOMPARE(state.arrivals()->count(), inDocument);
+        QCOMPARE(state.arrivalRow()->count(), inRow);
+    }
+
+    void failedLoadLeavesListsEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("unreadable") << QByteArray() << false;
+        QTest::newRow("invalid JSON") << QByteArray("{,}") << true;
+        QTest::newRow("arrival missing")
+            << QByteArray(R"({"category": [{"title": "c"}], "banner": ["b"], "hair_specialist": []})")
+            << true;
+        QTest::newRow("banner not an array") << document(R"([{"title": "c"}])", R"({"b": 1})") << true;
+    }
+
+    void failedLoadLeavesListsEmpty()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, exists);
+        DashboardState state;
+        state.setDocumentPath(exists ? writeFixture(text) : m_dir.filePath("does_not_exist.json"));
+        QSignalSpy finished(&state, &HomeDataState::loadFinished);
+        QSignalSpy loaded(&state, &HomeDataState::loadedChanged);
+        state.dummyDataLoad();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(state.categories()->count(), 0);
+        QVERIFY(state.banners().isEmpty());
+        QCOMPARE(state.specialists()->count(), 0);
+        QCOMPARE(state.arrivals()->count(), 0);
+    }
+
+    void eachScreenTakesItsOwnKeys()
+    {
+        const QString path = writeFixture(R"({"arrival": [{"title": "A"}, {"title": "B"}]})");
+        ArrivalListState arrivalsState;
+        SpecialistListState specialistsState;
+        arrivalsState.setDocumentPath(path);
+        specialistsState.setDocumentPath(path);
+        QSignalSpy a(&arrivalsState, &HomeDataState::loadFinished);
+        QSignalSpy s(&specialistsState, &HomeDataState::loadFinished);
+        arrivalsState.dummyDataLoad();
+        specialistsState.dummyDataLoad();
+        QVERIFY(a.count() == 1 || a.wait());
+        QVERIFY(s.count() == 1 || s.wait());
+        QCOMPARE(arrivalsState.arrivals()->count(), 2);
+        QVERIFY(!specialistsState.loaded());
+        QCOMPARE(specialistsState.specialists()->count(), 0);
+    }
+
+    // A receiver removed before completion is never called back.
+    void removedReceiverIsNotTouched()
+    {
+        const QString path = writeFixture(document());
+        int calls = 0;
+        auto alive = std::make_unique<QObject>();
+        auto gone = std::make_unique<QObject>();
+        loadHomeDocumentAsync(alive.get(), path, HomeKey::All, [&calls](const HomeLists &) { ++calls; });
+        loadHomeDocumentAsync(gone.get(), path, HomeKey::All, [&calls](const HomeLists &) { calls += 100; });
+        gone.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QTRY_COMPARE(calls, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 1);
+
+        // The same through a screen state deleted while its load is on the way.
+        auto *state = new DashboardState;
+        state->setDocumentPath(path);
+        state->dummyDataLoad();
+        delete state;
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
+    void roundPortraitsOnlyForReadyToServe()
+    {
+        QVERIFY(SpecialistListState::usesRoundPortraits("Ready to serve"));
+        QVERIFY(!SpecialistListState::usesRoundPortraits("Hair Specialist"));
+        QVERIFY(!SpecialistListState::usesRoundPortraits("Makeup"));
+        QVERIFY(!SpecialistListState::usesRoundPortraits("ready to serve"));
+    }
+
+    // The packaged document: enough of everything, in the shapes the screens read.
+    void packagedDocumentContent()
+    {
+        const auto text = readTextAsset(QString::fromLatin1(kHomeDocumentPath));
+        QVERIFY(text.has_value());
+        const HomeLists lists = decodeHomeDocument(*text, HomeKey::All);
+        QVERIFY(lists.ok);
+        QVERIFY(lists.categories.size() >= 8);
+        for (const CategoryRecord &c : lists.categories) {
+            QVERIFY2(c.categoryData.size() >= 4 && c.categoryData.size() <= 9, qPrintable(c.title));
+            QVERIFY(!c.title.isEmpty());
+        }
+        QVERIFY(lists.banners.size() >= 5);
+        QVERIFY(lists.specialists.size() >= 6);
+        QVERIFY(lists.arrivals.size() >= 8);
+
+        // Ratings are written as reals, fees both as numbers and as strings.
+        const QCborMap root = readJson(*text)->toMap();
+        bool feeNumber = false, feeString = false, halfRating = false;
+        for (const QCborValue v : root.value(QLatin1String("hair_specialist")).toArray()) {
+            const QCborValue rating = v.toMap().value(QLatin1String("rating"));
+            QVERIFY(rating.isDouble());
+            halfRating |= rating.toDouble() != std::floor(rating.toDouble());
+            const QCborValue fees = v.toMap().value(QLatin1String("fees"));
+            feeNumber |= fees.isInteger() || fees.isDouble();
+            feeString |= fees.isString();
+        }
+        QVERIFY(feeNumber && feeString && halfRating);
+
+        // Every picture the document names is packaged.
+        QStringList pictures = lists.banners;
+        for (const CategoryRecord &c : lists.categories) {
+            pictures << c.img;
+            for (const QCborValue s : c.categoryData)
+                pictures << serviceFromJson(s).img;
+        }
+        for (const SpecialistRecord &s : lists.specialists)
+            pictures << s.img;
+        for (const ArrivalRecord &a : lists.arrivals)
+            pictures << a.img;
+        for (const QString &p : std::as_const(pictures))
+            QVERIFY2(QFile::exists(":/" + p), qPrintable(p));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHomeData)
+#include "tst_catalogue_home_data.moc"
