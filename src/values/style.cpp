@@ -52,6 +52,18 @@ QColor Style::dividerColor()
     return withOpacity(grey(), 0.15);
 }
 
+QColor Style::resolveColor(const QVariant &style, const QVariant &override)
+{
+    // While a list delegate is being set up its style can briefly be something else.
+    const auto *textStyle = qobject_cast<const TextStyle *>(style.value<QObject *>());
+    if (override.isValid() && !override.isNull()) {
+        const QColor c = override.value<QColor>();
+        if (c.isValid())
+            return c;
+    }
+    return textStyle ? textStyle->color() : colorPrimary();
+}
+
 QColor Style::withOpacity(const QColor &color, double opacity)
 {
     QColor c = color;

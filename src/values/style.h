@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace orvane {
@@ -93,6 +94,8 @@ public:
     [[nodiscard]] TextStyle *appBarStyle() const { return m_appBar; }
 
     // Same colour at another opacity (0..1), for one-off variants.
+    // A text's colour: the one a screen set for this use, else its style's own.
+    Q_INVOKABLE static QColor resolveColor(const QVariant &style, const QVariant &override);
     Q_INVOKABLE static QColor withOpacity(const QColor &color, double opacity);
     Q_INVOKABLE static QColor withAlpha(const QColor &color, int alpha);
 

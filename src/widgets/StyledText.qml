@@ -15,11 +15,6 @@ Text {
     font.pixelSize: root.fontSize > 0 ? root.fontSize : (root.textStyle ? root.textStyle.size : 16)
     font.weight: root.fontWeight > 0 ? root.fontWeight : (root.textStyle ? root.textStyle.weight : Font.Medium)
     font.letterSpacing: root.textStyle ? root.textStyle.letterSpacing : 0
-    color: {
-        if (root.textColor !== undefined)
-            return root.textColor;
-        // While a delegate is still being set up the style may not answer yet.
-        const styleColor = root.textStyle ? root.textStyle.color : undefined;
-        return styleColor !== undefined ? styleColor : Style.colorPrimary;
-    }
+    // A delegate torn down with its list may no longer see the singleton.
+    color: Style ? Style.resolveColor(root.textStyle, root.textColor) : "transparent"
 }
