@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Renders the start-up screens at the phone (450 × 900) and desktop (1300 × 900) sizes.
+# Renders the screens at the phone (450 × 900) and desktop (1300 × 900) sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh --target orvane_screenshot
 OUT="${1:-docs/screenshots}"
 mkdir -p "$OUT"
 TOOL="${ORVANE_BUILD_DIR:-build}/tools/screenshot/orvane_screenshot"
-for screen in SplashScreen IntroScreen LoginScreen HomeScreen; do
+for screen in SplashScreen IntroScreen LoginScreen HomeScreen SpecialistListScreen ArrivalListScreen ArrivalDetailsScreen NotificationScreen ReviewListScreen; do
     "$TOOL" --screen "$screen" --size 450x900 --out "$OUT/${screen}_phone.png"
     "$TOOL" --screen "$screen" --size 1300x900 --desktop --out "$OUT/${screen}_desktop.png"
 done
