@@ -16,7 +16,10 @@ Screen {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         // The on-screen keyboard shortens the body so the column can scroll above it.
+        // Qt 6.4's type information types Qt.inputMethod as a plain QObject.
+        // qmllint disable
         bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        // qmllint enable
 
         Column {
             id: column
