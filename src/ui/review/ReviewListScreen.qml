@@ -45,6 +45,8 @@ Screen {
                 // The entry is tappable but does nothing; the link above it takes its own taps.
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: qsTr("Review")
                     onClicked: {}
                 }
 

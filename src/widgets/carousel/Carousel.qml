@@ -8,9 +8,14 @@ import Orvane
 Item {
     id: root
 
+    Accessible.role: Accessible.List
+    Accessible.name: root.accessibleName
+
     enum EnlargeStrategy { Scale, Height }
 
     property int count: 0
+    // What a screen reader calls the carousel; each screen names what it shows.
+    property string accessibleName: qsTr("Pictures")
     property Component delegate
     property alias viewportFraction: controller.viewportFraction
     property alias enlargeCenter: controller.enlargeCenter
@@ -32,7 +37,6 @@ Item {
     }
 
     clip: true
-    Accessible.role: Accessible.List
 
     CarouselController {
         id: controller

@@ -39,6 +39,8 @@ Item {
             textStyle: Style.boldTextStyle
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
 
             MouseArea {
                 anchors.fill: parent
