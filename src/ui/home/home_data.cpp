@@ -246,11 +246,6 @@ void loadHomeDocumentAsync(QObject *receiver, const QString &path, HomeKey keys,
 
 // ---- models ----
 
-int CategoryListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
 QVariant CategoryListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -276,12 +271,7 @@ QHash<int, QByteArray> CategoryListModel::roleNames() const
 
 void CategoryListModel::setItems(QList<CategoryRecord> items)
 {
-    const int before = count();
-    beginResetModel();
-    m_items = std::move(items);
-    endResetModel();
-    if (before != count())
-        emit countChanged();
+    replaceRecords(m_items, std::move(items));
 }
 
 QVariantList CategoryListModel::categoryData(int row) const
@@ -289,11 +279,6 @@ QVariantList CategoryListModel::categoryData(int row) const
     if (row < 0 || row >= count())
         return {};
     return m_items.at(row).categoryData.toVariantList();
-}
-
-int SpecialistListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
 }
 
 QVariant SpecialistListModel::data(const QModelIndex &index, int role) const
@@ -329,17 +314,7 @@ QHash<int, QByteArray> SpecialistListModel::roleNames() const
 
 void SpecialistListModel::setItems(QList<SpecialistRecord> items)
 {
-    const int before = count();
-    beginResetModel();
-    m_items = std::move(items);
-    endResetModel();
-    if (before != count())
-        emit countChanged();
-}
-
-int ArrivalListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
+    replaceRecords(m_items, std::move(items));
 }
 
 QVariant ArrivalListModel::data(const QModelIndex &index, int role) const
@@ -369,12 +344,7 @@ QHash<int, QByteArray> ArrivalListModel::roleNames() const
 
 void ArrivalListModel::setItems(QList<ArrivalRecord> items)
 {
-    const int before = count();
-    beginResetModel();
-    m_items = std::move(items);
-    endResetModel();
-    if (before != count())
-        emit countChanged();
+    replaceRecords(m_items, std::move(items));
 }
 
 // ---- state base ----

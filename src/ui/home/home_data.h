@@ -119,75 +119,90 @@ struct HomeLists {
 void loadHomeDocumentAsync(QObject *receiver, const QString &path, HomeKey keys,
                            std::function<void(const HomeLists &)> done);
 
-class CategoryListModel : public QAbstractListModel {
+// The shared part of the catalogue's list models: row count, the count property and
+// replacing the records wholesale.
+class RecordListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : count();
+    }
+    [[nodiscard]] virtual int count() const = 0;
+
+signals:
+    void countChanged();
+
+protected:
+    template <typename Record> void replaceRecords(QList<Record> &store, QList<Record> items)
+    {
+        const int before = count();
+        beginResetModel();
+        store = std::move(items);
+        endResetModel();
+        if (before != count())
+            emit countChanged();
+    }
+};
+
+class CategoryListModel : public RecordListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Filled by a screen's state")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Roles { ImgRole = Qt::UserRole + 1, TitleRole, CategoryDataRole };
-    explicit CategoryListModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit CategoryListModel(QObject *parent = nullptr) : RecordListModel(parent) {}
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-    [[nodiscard]] int count() const { return static_cast<int>(m_items.size()); }
+    [[nodiscard]] int count() const override { return static_cast<int>(m_items.size()); }
 
     void setItems(QList<CategoryRecord> items);
     [[nodiscard]] const QList<CategoryRecord> &items() const { return m_items; }
     // The services of one category as plain maps, for the screen that lists them.
     [[nodiscard]] Q_INVOKABLE QVariantList categoryData(int row) const;
 
-signals:
-    void countChanged();
-
 private:
     QList<CategoryRecord> m_items;
 };
 
-class SpecialistListModel : public QAbstractListModel {
+class SpecialistListModel : public RecordListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Filled by a screen's state")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Roles { ImgRole = Qt::UserRole + 1, NameRole, RatingRole, FeesRole, ServiceRole };
-    explicit SpecialistListModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit SpecialistListModel(QObject *parent = nullptr) : RecordListModel(parent) {}
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-    [[nodiscard]] int count() const { return static_cast<int>(m_items.size()); }
+    [[nodiscard]] int count() const override { return static_cast<int>(m_items.size()); }
 
     void setItems(QList<SpecialistRecord> items);
     [[nodiscard]] const QList<SpecialistRecord> &items() const { return m_items; }
-
-signals:
-    void countChanged();
 
 private:
     QList<SpecialistRecord> m_items;
 };
 
-class ArrivalListModel : public QAbstractListModel {
+class ArrivalListModel : public RecordListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Filled by a screen's state")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Roles { ImgRole = Qt::UserRole + 1, TitleRole, PriceRole, DiscountRole };
-    explicit ArrivalListModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    explicit ArrivalListModel(QObject *parent = nullptr) : RecordListModel(parent) {}
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-    [[nodiscard]] int count() const { return static_cast<int>(m_items.size()); }
+    [[nodiscard]] int count() const override { return static_cast<int>(m_items.size()); }
 
     void setItems(QList<ArrivalRecord> items);
     [[nodiscard]] const QList<ArrivalRecord> &items() const { return m_items; }
-
-signals:
-    void countChanged();
 
 private:
     QList<ArrivalRecord> m_items;
