@@ -1,7 +1,7 @@
 // Benchmarks of the catalogue: loading the home document into the dashboard, decoding a
 // large document, and memory after browsing every catalogue list.
 #include "app/app_setup.h"
-#include "ui/home/dashboard_state.h"
+#include "ui/home/dashboard_controller.h"
 #include "ui/home/home_data.h"
 #include "ui/home/json_reader.h"
 #include "utils/navigator.h"
@@ -262,7 +262,7 @@ int benchLoad()
     // The first load reads the packaged asset; every later one uses the kept text.
     clock.start();
     QQuickItem *dashboard = stage.push(QStringLiteral("DashboardScreen"));
-    auto *state = dashboard->property("dashboardState").value<DashboardState *>();
+    auto *state = dashboard->property("dashboardState").value<DashboardController *>();
     spinUntil([&] { return state->loaded(); });
     const double firstLoaded = clock.nsecsElapsed() / 1e6;
     stage.nextFrame();
@@ -272,7 +272,7 @@ int benchLoad()
     StallMeter meter(stage.window);
     for (int i = 0; i < 50; ++i) {
         bool finished = false;
-        auto c = QObject::connect(state, &HomeDataState::loadFinished, [&] { finished = true; });
+        auto c = QObject::connect(state, &HomeDataController::loadFinished, [&] { finished = true; });
         meter.start();
         clock.restart();
         state->dummyDataLoad();
@@ -334,7 +334,7 @@ int benchLoad()
         meter.start();
         clock.restart();
         QQuickItem *fresh = stage.push(QStringLiteral("DashboardScreen"));
-        auto *freshState = fresh->property("dashboardState").value<DashboardState *>();
+        auto *freshState = fresh->property("dashboardState").value<DashboardController *>();
         spinUntil([&] { return freshState->loaded(); });
         stage.nextFrame();
         freshShown.push_back(clock.nsecsElapsed() / 1e6);
@@ -419,11 +419,11 @@ int benchDecode()
         return 1;
     f.write(bigText);
     f.close();
-    ArrivalListState state; // one list, so that the stall is the decode's, not a 900-tile rebuild
+    ArrivalListController state; // one list, so that the stall is the decode's, not a 900-tile rebuild
     state.setDocumentPath(path);
     StallMeter meter;
     bool finished = false;
-    QObject::connect(&state, &HomeDataState::loadFinished, [&] { finished = true; });
+    QObject::connect(&state, &HomeDataController::loadFinished, [&] { finished = true; });
     meter.start();
     state.dummyDataLoad();
     spinUntil([&] { return finished; });
@@ -446,7 +446,7 @@ int benchMemory(bool desktop)
     auto find = [&](QQuickItem *page, const char *name) { return findItem(page, QString::fromLatin1(name)); };
 
     QQuickItem *dashboard = stage.push(QStringLiteral("DashboardScreen"));
-    auto *state = dashboard->property("dashboardState").value<DashboardState *>();
+    auto *state = dashboard->property("dashboardState").value<DashboardController *>();
     spinUntil([&] { return state->loaded(); });
     stage.nextFrame();
     QQuickItem *page = find(dashboard, "dashboardPage");

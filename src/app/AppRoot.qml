@@ -66,7 +66,7 @@ Item {
 
     Component {
         id: emptyPage
-        Screen {
+        AppPage {
             implicitWidth: 0
             implicitHeight: 0
         }

@@ -2,7 +2,7 @@
 list(APPEND ORVANE_SOURCES
     ui/home/json_reader.h ui/home/json_reader.cpp
     ui/home/home_data.h ui/home/home_data.cpp
-    ui/home/dashboard_state.h ui/home/dashboard_state.cpp
+    ui/home/dashboard_controller.h ui/home/dashboard_controller.cpp
     ui/home/catalogue_layout.h ui/home/catalogue_layout.cpp)
 list(APPEND ORVANE_QML_FILES
     ui/home/DashboardScreen.qml

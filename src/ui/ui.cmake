@@ -1,6 +1,6 @@
 list(APPEND ORVANE_SOURCES
-    ui/intro/intro_state.h ui/intro/intro_state.cpp
-    ui/home/home_state.h ui/home/home_state.cpp)
+    ui/intro/intro_controller.h ui/intro/intro_controller.cpp
+    ui/home/home_controller.h ui/home/home_controller.cpp)
 list(APPEND ORVANE_QML_FILES
     ui/splash/SplashScreen.qml
     ui/intro/IntroScreen.qml

@@ -7,6 +7,6 @@ list(APPEND ORVANE_SOURCES
 list(APPEND ORVANE_QML_FILES
     utils/NavigatorView.qml
     utils/RouteHost.qml
-    utils/Screen.qml
+    utils/AppPage.qml
     utils/PaddingBox.qml
     utils/MarginColumn.qml)

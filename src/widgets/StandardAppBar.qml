@@ -8,7 +8,7 @@ Rectangle {
 
     property string title
     property bool showBack: true
-    property Screen page: null
+    property AppPage page: null
 
     signal backClicked
 

@@ -5,7 +5,7 @@ import Orvane
 Item {
     id: root
 
-    property Screen page: null
+    property AppPage page: null
 
     signal clicked
 

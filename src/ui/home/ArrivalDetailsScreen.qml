@@ -4,7 +4,7 @@ import Orvane
 
 // A new product: picture carousel with dots, description, price breakdown and "Book Now".
 // It shows the same content whichever arrival was tapped.
-Screen {
+AppPage {
     id: root
     objectName: "ArrivalDetailsScreen"
 

@@ -3,13 +3,13 @@ import QtQuick
 import Orvane
 
 // Every new arrival of the home data document in a grid, with price and struck-out discount.
-Screen {
+AppPage {
     id: root
     objectName: "ArrivalListScreen"
 
     // The document to read; tests point this at fixtures.
     property string documentPath
-    readonly property ArrivalListState listState: ArrivalListState {}
+    readonly property ArrivalListController listState: ArrivalListController {}
     readonly property bool desktop: Platform.isWindowsDesktop
 
     Component.onCompleted: {

@@ -4,13 +4,13 @@ import Orvane
 
 // Tab 0 of the home shell: banner carousel, category grid, specialists row, arrivals row,
 // each filled from the home data document once it has been read.
-Screen {
+AppPage {
     id: root
     objectName: "DashboardScreen"
 
     // The document to read; tests point this at fixtures.
     property string documentPath
-    readonly property DashboardState dashboardState: DashboardState {}
+    readonly property DashboardController dashboardState: DashboardController {}
     readonly property bool desktop: Platform.isWindowsDesktop
     readonly property real cardWidth: CatalogueLayout.cardWidth(root.desktop, ContextX.width)
 

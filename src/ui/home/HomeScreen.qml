@@ -3,11 +3,11 @@ import Orvane
 
 // The signed-in frame: the tab's title, the tab's screen, and the animated bottom bar.
 // A tab's screen is created when its tab is selected and destroyed when it is left.
-Screen {
+AppPage {
     id: root
     objectName: "HomeScreen"
 
-    readonly property HomeState home: HomeState {}
+    readonly property HomeController home: HomeController {}
 
     Rectangle {
         anchors.fill: parent

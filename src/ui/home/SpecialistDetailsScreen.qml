@@ -4,7 +4,7 @@ import Orvane
 
 // One specialist's page: picture, completed services, skills, price, reviews and booking.
 // It shows the same content whichever specialist was tapped.
-Screen {
+AppPage {
     id: root
     objectName: "SpecialistDetailsScreen"
 

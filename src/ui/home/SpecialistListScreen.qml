@@ -3,14 +3,14 @@ import QtQuick
 import Orvane
 
 // The specialists of the home data document under the title the opener gives.
-Screen {
+AppPage {
     id: root
     objectName: "SpecialistListScreen"
 
     property string title
     // The document to read; tests point this at fixtures.
     property string documentPath
-    readonly property SpecialistListState listState: SpecialistListState {}
+    readonly property SpecialistListController listState: SpecialistListController {}
     readonly property bool roundPortraits: root.listState.usesRoundPortraits(root.title)
     readonly property bool desktop: Platform.isWindowsDesktop
 

@@ -349,9 +349,9 @@ void ArrivalListModel::setItems(QList<ArrivalRecord> items)
 
 // ---- state base ----
 
-HomeDataState::HomeDataState(QObject *parent) : QObject(parent) {}
+HomeDataController::HomeDataController(QObject *parent) : QObject(parent) {}
 
-void HomeDataState::setDocumentPath(const QString &path)
+void HomeDataController::setDocumentPath(const QString &path)
 {
     if (path == m_documentPath)
         return;
@@ -359,7 +359,7 @@ void HomeDataState::setDocumentPath(const QString &path)
     emit documentPathChanged();
 }
 
-void HomeDataState::dummyDataLoad()
+void HomeDataController::dummyDataLoad()
 {
     loadHomeDocumentAsync(this, m_documentPath, neededKeys(), [this](const HomeLists &lists) {
         if (lists.ok) {

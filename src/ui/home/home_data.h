@@ -210,7 +210,7 @@ private:
 
 // Base of every screen state that reads the home document: each screen calls
 // dummyDataLoad() once when it is created; the lists stay empty until it completes.
-class HomeDataState : public QObject {
+class HomeDataController : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     // Where the document is read from; the packaged one unless a test points elsewhere.
@@ -218,7 +218,7 @@ class HomeDataState : public QObject {
     // True once a load has been stored (it stays false when the load failed).
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 public:
-    explicit HomeDataState(QObject *parent = nullptr);
+    explicit HomeDataController(QObject *parent = nullptr);
 
     [[nodiscard]] QString documentPath() const { return m_documentPath; }
     void setDocumentPath(const QString &path);

@@ -3,11 +3,11 @@ import QtQuick
 import Orvane
 
 // Three onboarding pages with Skip, Next and Done; Done opens the login page.
-Screen {
+AppPage {
     id: root
     objectName: "IntroScreen"
 
-    readonly property IntroState intro: IntroState {
+    readonly property IntroController intro: IntroController {
         position: pager.width > 0 ? pager.contentX / pager.width : 0
     }
 

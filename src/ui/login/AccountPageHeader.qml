@@ -7,7 +7,7 @@ Column {
 
     property string title
     property real spaceBelowTitle: 32
-    property Screen page: null
+    property AppPage page: null
 
     width: parent ? parent.width : 0
 

@@ -2,7 +2,7 @@ import QtQuick
 import Orvane
 
 // Sign-in page. Nothing typed is checked or kept: "Login" always enters the app.
-Screen {
+AppPage {
     id: root
     objectName: "LoginScreen"
 

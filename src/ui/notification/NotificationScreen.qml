@@ -3,7 +3,7 @@ import QtQuick
 import Orvane
 
 // Tab 2 of the home shell: three sample notifications with a divider between each two.
-Screen {
+AppPage {
     id: root
     objectName: "NotificationScreen"
 

@@ -3,7 +3,7 @@ import QtQuick
 import Orvane
 
 // The salon's reviews: ten sample entries, each expanding on its own.
-Screen {
+AppPage {
     id: root
     objectName: "ReviewListScreen"
 

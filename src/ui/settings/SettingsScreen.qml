@@ -2,6 +2,6 @@ import QtQuick
 import Orvane
 
 // Tab body; its content arrives with its own area.
-Screen {
+AppPage {
     objectName: "SettingsScreen"
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Orvane
 
 // The logo over the standard backdrop with a spinner; after 3 s the introduction takes its place.
-Screen {
+AppPage {
     id: root
     objectName: "SplashScreen"
 

@@ -25,7 +25,7 @@ Column {
     // The user turned to another week; `focusedDay` is the day focused on it.
     signal pageTurned(date focusedDay)
 
-    TableCalendarState {
+    TableCalendarController {
         id: calendarState
 
         earliestDay: root.earliestDay

@@ -19,7 +19,7 @@ Item {
     required property Component dayBuilder
     // The height the body may take; infinite when nothing bounds it.
     property real maxHeight: Infinity
-    readonly property TableCalendarBaseState baseState: base
+    readonly property TableCalendarBaseController baseState: base
 
     signal pageTurned(date focusedDay)
     signal controllerReady(CalendarPageController controller)
@@ -27,7 +27,7 @@ Item {
 
     implicitHeight: box.height
 
-    TableCalendarBaseState {
+    TableCalendarBaseController {
         id: base
 
         earliestDay: root.earliestDay

@@ -10,7 +10,7 @@ list(APPEND ORVANE_SOURCES
     widgets/calendar/customization/header_style.h widgets/calendar/customization/header_style.cpp
     widgets/calendar/customization/days_of_week_style.h widgets/calendar/customization/days_of_week_style.cpp
     widgets/calendar/widgets/calendar_core.h widgets/calendar/widgets/calendar_core.cpp
-    widgets/calendar/widgets/calendar_core_state.h widgets/calendar/widgets/calendar_core_state.cpp
+    widgets/calendar/widgets/calendar_core_controller.h widgets/calendar/widgets/calendar_core_controller.cpp
     widgets/calendar/widgets/calendar_page_controller.h widgets/calendar/widgets/calendar_page_controller.cpp
     widgets/calendar/widgets/calendar_page_row_model.h widgets/calendar/widgets/calendar_page_row_model.cpp
     widgets/calendar/widgets/cell_content.h widgets/calendar/widgets/cell_content.cpp

@@ -6,9 +6,9 @@
 
 namespace orvane {
 
-TableCalendarState::TableCalendarState(QObject *parent) : QObject(parent), m_today(CalendarClock::now()) {}
+TableCalendarController::TableCalendarController(QObject *parent) : QObject(parent), m_today(CalendarClock::now()) {}
 
-void TableCalendarState::setEarliestDay(QDate day)
+void TableCalendarController::setEarliestDay(QDate day)
 {
     if (m_earliestDay == day)
         return;
@@ -17,12 +17,12 @@ void TableCalendarState::setEarliestDay(QDate day)
     rebuild();
 }
 
-void TableCalendarState::setEarliestDay(const QDateTime &day)
+void TableCalendarController::setEarliestDay(const QDateTime &day)
 {
     setEarliestDay(normalizeDate(day));
 }
 
-void TableCalendarState::setLatestDay(QDate day)
+void TableCalendarController::setLatestDay(QDate day)
 {
     if (m_latestDay == day)
         return;
@@ -31,12 +31,12 @@ void TableCalendarState::setLatestDay(QDate day)
     rebuild();
 }
 
-void TableCalendarState::setLatestDay(const QDateTime &day)
+void TableCalendarController::setLatestDay(const QDateTime &day)
 {
     setLatestDay(normalizeDate(day));
 }
 
-void TableCalendarState::setFocusedDay(QDate day)
+void TableCalendarController::setFocusedDay(QDate day)
 {
     if (m_focusedDayInput == day)
         return;
@@ -46,12 +46,12 @@ void TableCalendarState::setFocusedDay(QDate day)
     rebuild();
 }
 
-void TableCalendarState::setFocusedDay(const QDateTime &day)
+void TableCalendarController::setFocusedDay(const QDateTime &day)
 {
     setFocusedDay(normalizeDate(day));
 }
 
-void TableCalendarState::setSelectedDay(QDate day)
+void TableCalendarController::setSelectedDay(QDate day)
 {
     if (m_selectedDay == day)
         return;
@@ -60,7 +60,7 @@ void TableCalendarState::setSelectedDay(QDate day)
     rebuild();
 }
 
-void TableCalendarState::setPageController(CalendarPageController *controller)
+void TableCalendarController::setPageController(CalendarPageController *controller)
 {
     if (_pageController == controller)
         return;
@@ -68,28 +68,28 @@ void TableCalendarState::setPageController(CalendarPageController *controller)
     emit pageControllerChanged();
 }
 
-bool TableCalendarState::_isDayDisabled(QDate day) const
+bool TableCalendarController::_isDayDisabled(QDate day) const
 {
     return day < m_earliestDay || day > m_latestDay;
 }
 
-bool TableCalendarState::_isWeekend(QDate day)
+bool TableCalendarController::_isWeekend(QDate day)
 {
     const int weekday = day.dayOfWeek();
     return weekday == 6 || weekday == 7;
 }
 
-bool TableCalendarState::isDaySelected(QDate day) const
+bool TableCalendarController::isDaySelected(QDate day) const
 {
     return isSameDay(m_selectedDay, day);
 }
 
-bool TableCalendarState::isToday(QDate day) const
+bool TableCalendarController::isToday(QDate day) const
 {
     return isSameDay(day, m_today);
 }
 
-void TableCalendarState::_onDayTapped(QDate day)
+void TableCalendarController::_onDayTapped(QDate day)
 {
     if (!day.isValid() || _isDayDisabled(day))
         return;
@@ -97,42 +97,42 @@ void TableCalendarState::_onDayTapped(QDate day)
     emit dayPicked(day, _focusedDay);
 }
 
-void TableCalendarState::_onDayLongPressed(QDate day)
+void TableCalendarController::_onDayLongPressed(QDate day)
 {
     // A long press neither selects, nor focuses, nor reports.
     Q_UNUSED(day);
 }
 
-void TableCalendarState::_onLeftChevronTap()
+void TableCalendarController::_onLeftChevronTap()
 {
     if (_pageController)
         _pageController->previousPage(pageAnimationDuration());
 }
 
-void TableCalendarState::_onRightChevronTap()
+void TableCalendarController::_onRightChevronTap()
 {
     if (_pageController)
         _pageController->nextPage(pageAnimationDuration());
 }
 
-void TableCalendarState::_swipeCalendarFormat(int direction)
+void TableCalendarController::_swipeCalendarFormat(int direction)
 {
     // Week is the only format: a vertical swipe has nothing to switch to.
     Q_UNUSED(direction);
 }
 
-void TableCalendarState::_onPageTurned(QDate focusedDay)
+void TableCalendarController::_onPageTurned(QDate focusedDay)
 {
     setCurrentFocusedDay(focusedDay);
     emit pageTurned(focusedDay);
 }
 
-void TableCalendarState::_updateFocusOnTap(QDate day)
+void TableCalendarController::_updateFocusOnTap(QDate day)
 {
     setCurrentFocusedDay(day);
 }
 
-void TableCalendarState::setCurrentFocusedDay(QDate day)
+void TableCalendarController::setCurrentFocusedDay(QDate day)
 {
     if (_focusedDay == day)
         return;
@@ -140,7 +140,7 @@ void TableCalendarState::setCurrentFocusedDay(QDate day)
     emit currentFocusedDayChanged();
 }
 
-void TableCalendarState::rebuild()
+void TableCalendarController::rebuild()
 {
     const QDateTime now = CalendarClock::now();
     if (now != m_today) {
@@ -151,7 +151,7 @@ void TableCalendarState::rebuild()
     m_rangeStart = QDate();
 }
 
-void DayCellFlags::setCalendar(TableCalendarState *calendar)
+void DayCellFlags::setCalendar(TableCalendarController *calendar)
 {
     if (m_calendar == calendar)
         return;
@@ -159,10 +159,10 @@ void DayCellFlags::setCalendar(TableCalendarState *calendar)
         disconnect(m_calendar, nullptr, this, nullptr);
     m_calendar = calendar;
     if (calendar) {
-        connect(calendar, &TableCalendarState::todayChanged, this, &DayCellFlags::refresh);
-        connect(calendar, &TableCalendarState::selectedDayChanged, this, &DayCellFlags::refresh);
-        connect(calendar, &TableCalendarState::earliestDayChanged, this, &DayCellFlags::refresh);
-        connect(calendar, &TableCalendarState::latestDayChanged, this, &DayCellFlags::refresh);
+        connect(calendar, &TableCalendarController::todayChanged, this, &DayCellFlags::refresh);
+        connect(calendar, &TableCalendarController::selectedDayChanged, this, &DayCellFlags::refresh);
+        connect(calendar, &TableCalendarController::earliestDayChanged, this, &DayCellFlags::refresh);
+        connect(calendar, &TableCalendarController::latestDayChanged, this, &DayCellFlags::refresh);
     }
     emit calendarChanged();
     refresh();
@@ -192,7 +192,7 @@ void DayCellFlags::refresh()
     const bool today = valid && m_calendar->isToday(m_day);
     const bool selected = valid && m_calendar->isDaySelected(m_day);
     const bool disabled = valid && m_calendar->_isDayDisabled(m_day);
-    const bool weekend = m_day.isValid() && TableCalendarState::_isWeekend(m_day);
+    const bool weekend = m_day.isValid() && TableCalendarController::_isWeekend(m_day);
     const bool outside = m_day.isValid() && m_focusedDay.isValid() && m_day.month() != m_focusedDay.month();
     if (today == m_today && selected == m_selected && disabled == m_disabled && weekend == m_weekend &&
         outside == m_outside)

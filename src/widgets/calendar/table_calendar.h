@@ -14,7 +14,7 @@ namespace orvane {
 // The state of the calendar control that screens place: its inputs (normalised to date-only
 // values), its own focused day that the header follows, today, and what taps on days and
 // chevrons do. A screen says which day is selected and hears about picked days and turned pages.
-class TableCalendarState : public QObject {
+class TableCalendarController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QDate earliestDay READ earliestDay WRITE setEarliestDay NOTIFY earliestDayChanged)
@@ -27,7 +27,7 @@ class TableCalendarState : public QObject {
                    NOTIFY pageControllerChanged)
     Q_PROPERTY(int pageAnimationDuration READ pageAnimationDuration CONSTANT)
 public:
-    explicit TableCalendarState(QObject *parent = nullptr);
+    explicit TableCalendarController(QObject *parent = nullptr);
 
     [[nodiscard]] QDate earliestDay() const { return m_earliestDay; }
     void setEarliestDay(QDate day);
@@ -98,7 +98,7 @@ private:
 class DayCellFlags : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(orvane::TableCalendarState *calendar READ calendar WRITE setCalendar NOTIFY calendarChanged)
+    Q_PROPERTY(orvane::TableCalendarController *calendar READ calendar WRITE setCalendar NOTIFY calendarChanged)
     Q_PROPERTY(QDate day READ day WRITE setDay NOTIFY dayChanged)
     Q_PROPERTY(QDate focusedDay READ focusedDay WRITE setFocusedDay NOTIFY focusedDayChanged)
     Q_PROPERTY(bool today READ today NOTIFY flagsChanged)
@@ -109,8 +109,8 @@ class DayCellFlags : public QObject {
 public:
     explicit DayCellFlags(QObject *parent = nullptr) : QObject(parent) {}
 
-    [[nodiscard]] TableCalendarState *calendar() const { return m_calendar; }
-    void setCalendar(TableCalendarState *calendar);
+    [[nodiscard]] TableCalendarController *calendar() const { return m_calendar; }
+    void setCalendar(TableCalendarController *calendar);
     [[nodiscard]] QDate day() const { return m_day; }
     void setDay(QDate day);
     [[nodiscard]] QDate focusedDay() const { return m_focusedDay; }
@@ -131,7 +131,7 @@ signals:
 private:
     void refresh();
 
-    QPointer<TableCalendarState> m_calendar;
+    QPointer<TableCalendarController> m_calendar;
     QDate m_day;
     QDate m_focusedDay;
     bool m_today = false;

@@ -1,7 +1,7 @@
 #include "widgets/calendar/table_calendar_base.h"
 
 #include "widgets/calendar/widgets/calendar_core.h"
-#include "widgets/calendar/widgets/calendar_core_state.h"
+#include "widgets/calendar/widgets/calendar_core_controller.h"
 #include "widgets/calendar/widgets/calendar_page_controller.h"
 
 #include <cmath>
@@ -10,19 +10,19 @@
 
 namespace orvane {
 
-TableCalendarBaseState::TableCalendarBaseState(QObject *parent)
+TableCalendarBaseController::TableCalendarBaseController(QObject *parent)
     : QObject(parent), _pageHeight(_getPageHeight(1)),
       m_boundedHeight(std::numeric_limits<double>::infinity()),
-      _pageController(new CalendarPageController(this)), m_core(new CalendarCoreState(_pageController, this))
+      _pageController(new CalendarPageController(this)), m_core(new CalendarCoreController(_pageController, this))
 {
-    connect(m_core, &CalendarCoreState::pageChangeReported, this, &TableCalendarBaseState::onPageReported);
+    connect(m_core, &CalendarCoreController::pageChangeReported, this, &TableCalendarBaseController::onPageReported);
 }
 
-void TableCalendarBaseState::classBegin() {}
+void TableCalendarBaseController::classBegin() {}
 
 // The body is created once its inputs are in: QML calls this after setting them, C++ callers
 // call it themselves.
-void TableCalendarBaseState::componentComplete()
+void TableCalendarBaseController::componentComplete()
 {
     if (m_created)
         return;
@@ -37,7 +37,7 @@ void TableCalendarBaseState::componentComplete()
     syncCore();
 }
 
-void TableCalendarBaseState::setEarliestDay(QDate day)
+void TableCalendarBaseController::setEarliestDay(QDate day)
 {
     if (m_earliestDay == day)
         return;
@@ -47,7 +47,7 @@ void TableCalendarBaseState::setEarliestDay(QDate day)
         syncBounds();
 }
 
-void TableCalendarBaseState::setLatestDay(QDate day)
+void TableCalendarBaseController::setLatestDay(QDate day)
 {
     if (m_latestDay == day)
         return;
@@ -57,7 +57,7 @@ void TableCalendarBaseState::setLatestDay(QDate day)
         syncBounds();
 }
 
-void TableCalendarBaseState::setFocusedDay(QDate day)
+void TableCalendarBaseController::setFocusedDay(QDate day)
 {
     if (_focusedDay == day)
         return;
@@ -69,7 +69,7 @@ void TableCalendarBaseState::setFocusedDay(QDate day)
     _updatePage(true);
 }
 
-void TableCalendarBaseState::setBoundedHeight(double height)
+void TableCalendarBaseController::setBoundedHeight(double height)
 {
     if (m_boundedHeight == height || (std::isinf(m_boundedHeight) && std::isinf(height)))
         return;
@@ -79,39 +79,39 @@ void TableCalendarBaseState::setBoundedHeight(double height)
     emit boxHeightChanged();
 }
 
-double TableCalendarBaseState::boxHeight() const
+double TableCalendarBaseController::boxHeight() const
 {
     if (std::isfinite(m_boundedHeight) && m_boundedHeight >= 0)
         return m_boundedHeight;
     return _pageHeight;
 }
 
-int TableCalendarBaseState::_getDaysBefore(QDate day) const
+int TableCalendarBaseController::_getDaysBefore(QDate day) const
 {
     return daysBeforeInWeek(day, m_startingDay);
 }
 
-QDate TableCalendarBaseState::_firstDayOfWeek(QDate day) const
+QDate TableCalendarBaseController::_firstDayOfWeek(QDate day) const
 {
     return firstDayOfWeek(day, m_startingDay);
 }
 
-int TableCalendarBaseState::_getWeekCount(QDate first, QDate last) const
+int TableCalendarBaseController::_getWeekCount(QDate first, QDate last) const
 {
     return weekCount(first, last, m_startingDay);
 }
 
-int TableCalendarBaseState::_calculateFocusedPage(QDate startDay, QDate focusedDay) const
+int TableCalendarBaseController::_calculateFocusedPage(QDate startDay, QDate focusedDay) const
 {
     return _getWeekCount(startDay, focusedDay);
 }
 
-double TableCalendarBaseState::_getPageHeight(int rowCount)
+double TableCalendarBaseController::_getPageHeight(int rowCount)
 {
     return CalendarCore::kDaysOfWeekHeight + rowCount * CalendarCore::kRowHeight;
 }
 
-void TableCalendarBaseState::_updatePage(bool animate)
+void TableCalendarBaseController::_updatePage(bool animate)
 {
     const int current = _calculateFocusedPage(m_earliestDay, _focusedDay);
     const int last = _calculateFocusedPage(m_earliestDay, m_latestDay);
@@ -135,7 +135,7 @@ void TableCalendarBaseState::_updatePage(bool animate)
     _pageCallbackDisabled = false;
 }
 
-void TableCalendarBaseState::onPageReported(int index, QDate focusedDay)
+void TableCalendarBaseController::onPageReported(int index, QDate focusedDay)
 {
     if (!_pageCallbackDisabled) {
         if (!isSameDay(_focusedDay, focusedDay)) {
@@ -149,18 +149,18 @@ void TableCalendarBaseState::onPageReported(int index, QDate focusedDay)
     _pageCallbackDisabled = false;
 }
 
-void TableCalendarBaseState::syncCore()
+void TableCalendarBaseController::syncCore()
 {
     m_core->setFocus(_focusedDay, _previousIndex);
 }
 
-void TableCalendarBaseState::syncBounds()
+void TableCalendarBaseController::syncBounds()
 {
     m_core->setBounds(m_earliestDay, m_latestDay);
     _pageController->setPageCount(m_core->pageCount());
 }
 
-void TableCalendarBaseState::setPreviousIndex(int index)
+void TableCalendarBaseController::setPreviousIndex(int index)
 {
     if (_previousIndex == index)
         return;
@@ -168,7 +168,7 @@ void TableCalendarBaseState::setPreviousIndex(int index)
     emit previousIndexChanged();
 }
 
-void TableCalendarBaseState::setPageHeight(double height)
+void TableCalendarBaseController::setPageHeight(double height)
 {
     if (_pageHeight == height)
         return;

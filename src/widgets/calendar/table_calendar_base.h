@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/calendar/shared/date_utils.h"
-#include "widgets/calendar/widgets/calendar_core_state.h"
+#include "widgets/calendar/widgets/calendar_core_controller.h"
 #include "widgets/calendar/widgets/calendar_page_controller.h"
 
 #include <QDate>
@@ -15,7 +15,7 @@ namespace orvane {
 // focused day it last showed, and keeps pager and focused day in step both ways. A swipe to
 // another week is reported upwards; a new focused day from above moves the pager. While the body
 // moves the pager itself, the report that move causes at once is swallowed.
-class TableCalendarBaseState : public QObject, public QQmlParserStatus {
+class TableCalendarBaseController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -27,12 +27,12 @@ class TableCalendarBaseState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double boxHeight READ boxHeight NOTIFY boxHeightChanged)
     Q_PROPERTY(int heightAnimationDuration READ heightAnimationDuration CONSTANT)
     Q_PROPERTY(int previousIndex READ previousIndex NOTIFY previousIndexChanged)
-    Q_PROPERTY(orvane::CalendarCoreState *core READ core CONSTANT)
+    Q_PROPERTY(orvane::CalendarCoreController *core READ core CONSTANT)
     Q_PROPERTY(orvane::CalendarPageController *pageController READ pageController CONSTANT)
 public:
     static constexpr int kPageAnimationMs = 300;
 
-    explicit TableCalendarBaseState(QObject *parent = nullptr);
+    explicit TableCalendarBaseController(QObject *parent = nullptr);
 
     void classBegin() override;
     void componentComplete() override;
@@ -53,7 +53,7 @@ public:
     [[nodiscard]] static int heightAnimationDuration() { return 200; }
     [[nodiscard]] int previousIndex() const { return _previousIndex; }
     [[nodiscard]] bool pageCallbackDisabled() const { return _pageCallbackDisabled; }
-    [[nodiscard]] CalendarCoreState *core() const { return m_core; }
+    [[nodiscard]] CalendarCoreController *core() const { return m_core; }
     [[nodiscard]] CalendarPageController *pageController() const { return _pageController; }
 
     // Week geometry of the body (Sunday start).
@@ -94,7 +94,7 @@ private:
     double _pageHeight;
     double m_boundedHeight;
     CalendarPageController *_pageController;
-    CalendarCoreState *m_core;
+    CalendarCoreController *m_core;
     int _previousIndex = 0;
     bool _pageCallbackDisabled = false;
     bool m_created = false;

@@ -16,8 +16,8 @@ Item {
         height: 900
 
         Component { id: rootComponent; AppRoot { width: 450; height: 900; pushInitialRoute: false } }
-        Component { id: page; Screen {} }
-        Component { id: sheet; Screen { height: 300 } }
+        Component { id: page; AppPage {} }
+        Component { id: sheet; AppPage { height: 300 } }
 
         function hostOf(root, routeId) {
             const hosts = [];

@@ -8,7 +8,7 @@ Item {
     height: 900
 
     Component { id: reviewPage; ReviewListScreen {} }
-    Component { id: otherPage; Screen { objectName: "OpenerScreen" } }
+    Component { id: otherPage; AppPage { objectName: "OpenerScreen" } }
 
     CatalogueTestCase {
         name: "Reviews"

@@ -15,7 +15,7 @@ Item {
         height: 900
 
         Component { id: rootComponent; AppRoot { width: 450; height: 900; pushInitialRoute: false } }
-        Component { id: introComponent; Screen { objectName: "below" } }
+        Component { id: introComponent; AppPage { objectName: "below" } }
         Component { id: loginComponent; LoginScreen {} }
 
         property AppRoot root

@@ -16,7 +16,7 @@ Item {
 
         Component { id: rootComponent; AppRoot { width: 450; height: 900 } }
         Component { id: splashComponent; SplashScreen {} }
-        Component { id: otherPage; Screen { objectName: "other" } }
+        Component { id: otherPage; AppPage { objectName: "other" } }
 
         function test_showsLogoAndSpinnerThenIntroductionAfterThreeSeconds() {
             const root = createTemporaryObject(rootComponent, stage);

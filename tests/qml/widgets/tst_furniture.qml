@@ -21,7 +21,7 @@ Item {
         Component { id: rootComponent; AppRoot { width: 450; height: 900; pushInitialRoute: false } }
         Component {
             id: pageWithBack
-            Screen {
+            AppPage {
                 ToolbarBack { objectName: "back"; page: parent }
             }
         }

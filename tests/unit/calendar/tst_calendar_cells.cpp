@@ -150,7 +150,7 @@ void TstCalendarCells::looks()
     case CellState::normal:
         break;
     }
-    CellContentState cell;
+    CellContentController cell;
     cell.classBegin();
     cell.setDay(d(2026, 12, 16));
     cell.setFlags(flags);
@@ -168,9 +168,9 @@ void TstCalendarCells::looks()
 
 void TstCalendarCells::selectionFadesInAndOut()
 {
-    CellContentState cell;
+    CellContentController cell;
     cell.setDay(d(2026, 12, 16));
-    QSignalSpy retargeted(&cell, &CellContentState::decorationRetargeted);
+    QSignalSpy retargeted(&cell, &CellContentController::decorationRetargeted);
 
     cell.setSelected(true);
     QCOMPARE(retargeted.count(), 1);
@@ -209,8 +209,8 @@ void TstCalendarCells::selectionFadesInAndOut()
 
 void TstCalendarCells::firstLookIsNotAnimated()
 {
-    CellContentState cell;
-    QSignalSpy retargeted(&cell, &CellContentState::decorationRetargeted);
+    CellContentController cell;
+    QSignalSpy retargeted(&cell, &CellContentController::decorationRetargeted);
     cell.classBegin();
     cell.setDay(d(2026, 12, 14));
     cell.setToday(true);
@@ -222,7 +222,7 @@ void TstCalendarCells::firstLookIsNotAnimated()
 
 void TstCalendarCells::dayNumberAndLabel()
 {
-    CellContentState cell;
+    CellContentController cell;
     cell.setDay(d(2027, 3, 1));
     QCOMPARE(cell.dayText(), QStringLiteral("1"));
     QCOMPARE(cell.accessibleLabel(), QStringLiteral("Monday, March 1, 2027"));
@@ -291,7 +291,7 @@ void TstCalendarCells::cldrTexts()
 
 void TstCalendarCells::rowModel()
 {
-    TableCalendarBaseState body;
+    TableCalendarBaseController body;
     body.classBegin();
     body.setEarliestDay(d(2026, 9, 14));
     body.setLatestDay(d(2027, 3, 14));

@@ -25,7 +25,7 @@ struct Control {
         state.setFocusedDay(QDateTime(d(2026, 12, 14), QTime(10, 0)));
     }
 
-    TableCalendarState state;
+    TableCalendarController state;
 };
 
 } // namespace
@@ -54,7 +54,7 @@ private slots:
 
 void TstCalendarControl::inputsAreNormalised()
 {
-    TableCalendarState state;
+    TableCalendarController state;
     state.setFocusedDay(QDateTime(d(2026, 12, 14), QTime(23, 30), QTimeZone(-5 * 3600)));
     QCOMPARE(state.focusedDay(), d(2026, 12, 14));
     QCOMPARE(state.currentFocusedDay(), d(2026, 12, 14));
@@ -82,8 +82,8 @@ void TstCalendarControl::tapOnADay()
     QFETCH(bool, enabled);
 
     Control control;
-    QSignalSpy picked(&control.state, &TableCalendarState::dayPicked);
-    QSignalSpy focusMoved(&control.state, &TableCalendarState::currentFocusedDayChanged);
+    QSignalSpy picked(&control.state, &TableCalendarController::dayPicked);
+    QSignalSpy focusMoved(&control.state, &TableCalendarController::currentFocusedDayChanged);
     QCOMPARE(control.state._isDayDisabled(day), !enabled);
 
     control.state._onDayTapped(day);
@@ -104,7 +104,7 @@ void TstCalendarControl::tapOnTheSelectedDayStillReports()
 {
     Control control;
     control.state.setSelectedDay(d(2026, 12, 16));
-    QSignalSpy picked(&control.state, &TableCalendarState::dayPicked);
+    QSignalSpy picked(&control.state, &TableCalendarController::dayPicked);
     control.state._onDayTapped(d(2026, 12, 16));
     control.state._onDayTapped(d(2026, 12, 16));
     QCOMPARE(picked.count(), 2);
@@ -115,9 +115,9 @@ void TstCalendarControl::tapOnTheSelectedDayStillReports()
 void TstCalendarControl::longPressIsInert()
 {
     Control control;
-    QSignalSpy picked(&control.state, &TableCalendarState::dayPicked);
-    QSignalSpy turned(&control.state, &TableCalendarState::pageTurned);
-    QSignalSpy focusMoved(&control.state, &TableCalendarState::currentFocusedDayChanged);
+    QSignalSpy picked(&control.state, &TableCalendarController::dayPicked);
+    QSignalSpy turned(&control.state, &TableCalendarController::pageTurned);
+    QSignalSpy focusMoved(&control.state, &TableCalendarController::currentFocusedDayChanged);
     control.state._onDayLongPressed(d(2026, 12, 16));
     control.state._swipeCalendarFormat(0);
     QCOMPARE(picked.count() + turned.count() + focusMoved.count(), 0);
@@ -126,7 +126,7 @@ void TstCalendarControl::longPressIsInert()
 void TstCalendarControl::pageTurnMovesTheFocus()
 {
     Control control;
-    QSignalSpy turned(&control.state, &TableCalendarState::pageTurned);
+    QSignalSpy turned(&control.state, &TableCalendarController::pageTurned);
     control.state._onPageTurned(d(2026, 12, 21));
     QCOMPARE(control.state.currentFocusedDay(), d(2026, 12, 21));
     QCOMPARE(turned.count(), 1);
@@ -139,7 +139,7 @@ void TstCalendarControl::rebuildWithAnotherFocusedDay()
 {
     Control control;
     control.state._onPageTurned(d(2026, 12, 21));
-    QSignalSpy focusMoved(&control.state, &TableCalendarState::currentFocusedDayChanged);
+    QSignalSpy focusMoved(&control.state, &TableCalendarController::currentFocusedDayChanged);
     // The screen stores the turned-to day: nothing moves.
     control.state.setFocusedDay(d(2026, 12, 21));
     QCOMPARE(focusMoved.count(), 0);
@@ -178,7 +178,7 @@ void TstCalendarControl::weekend()
 {
     QFETCH(QDate, day);
     QFETCH(bool, weekend);
-    QCOMPARE(TableCalendarState::_isWeekend(day), weekend);
+    QCOMPARE(TableCalendarController::_isWeekend(day), weekend);
 }
 
 void TstCalendarControl::chevronsPageByOne_data()

@@ -191,7 +191,7 @@ void TstCalendarDates::weekOfADay()
     QFETCH(QDate, firstOfWeek);
 
     const CalendarCore core = bookingRange();
-    TableCalendarBaseState base;
+    TableCalendarBaseController base;
     QCOMPARE(core._getDaysBefore(day), daysBefore);
     QCOMPARE(base._getDaysBefore(day), daysBefore);
     QCOMPARE(core._firstDayOfWeek(day), firstOfWeek);
@@ -220,7 +220,7 @@ void TstCalendarDates::weekCount()
     QFETCH(int, weeks);
 
     const CalendarCore core = bookingRange();
-    TableCalendarBaseState base;
+    TableCalendarBaseController base;
     QCOMPARE(core._getWeekCount(first, last), weeks);
     QCOMPARE(base._getWeekCount(first, last), weeks);
     QCOMPARE(base._calculateFocusedPage(first, last), weeks);
@@ -235,9 +235,9 @@ void TstCalendarDates::workedExample()
     QCOMPARE(core._getWeekCount(core.earliestDay, core.latestDay), 26);
     QCOMPARE(core.pageCount(), 27);
 
-    TableCalendarBaseState base;
+    TableCalendarBaseController base;
     QCOMPARE(base._calculateFocusedPage(core.earliestDay, d(2026, 12, 14)), 13);
-    QCOMPARE(TableCalendarBaseState::_getPageHeight(core._getRowCount(core.focusedDay)), 68.0);
+    QCOMPARE(TableCalendarBaseController::_getPageHeight(core._getRowCount(core.focusedDay)), 68.0);
 
     // Raw, the base day of the last page would be 15 March, after the latest day.
     QCOMPARE(shiftDays(core.earliestDay, 7 * 26), d(2027, 3, 15));

@@ -1,5 +1,5 @@
 #include "widgets/calendar/table_calendar_base.h"
-#include "widgets/calendar/widgets/calendar_core_state.h"
+#include "widgets/calendar/widgets/calendar_core_controller.h"
 #include "widgets/calendar/widgets/calendar_page_controller.h"
 
 #include <QSignalSpy>
@@ -81,10 +81,10 @@ struct Body {
         state.setEarliestDay(d(2026, 9, 14));
         state.setLatestDay(d(2027, 3, 14));
         state.setFocusedDay(focused);
-        ready = std::make_unique<QSignalSpy>(&state, &TableCalendarBaseState::controllerReady);
+        ready = std::make_unique<QSignalSpy>(&state, &TableCalendarBaseController::controllerReady);
         state.componentComplete();
         view = std::make_unique<PagerView>(state.pageController());
-        turned = std::make_unique<QSignalSpy>(&state, &TableCalendarBaseState::pageTurned);
+        turned = std::make_unique<QSignalSpy>(&state, &TableCalendarBaseController::pageTurned);
     }
 
     [[nodiscard]] QList<QDate> turnedDays() const
@@ -95,7 +95,7 @@ struct Body {
         return days;
     }
 
-    TableCalendarBaseState state;
+    TableCalendarBaseController state;
     std::unique_ptr<QSignalSpy> ready;
     std::unique_ptr<PagerView> view;
     std::unique_ptr<QSignalSpy> turned;
@@ -291,7 +291,7 @@ void TstCalendarPaging::heightFollowsBounds()
     Body body;
     QCOMPARE(body.state.boxHeight(), 68.0);
     QCOMPARE(body.state.core()->rowHeight(13), 52.0);
-    QSignalSpy boxChanged(&body.state, &TableCalendarBaseState::boxHeightChanged);
+    QSignalSpy boxChanged(&body.state, &TableCalendarBaseController::boxHeightChanged);
     body.state.setBoundedHeight(300);
     QCOMPARE(boxChanged.count(), 1);
     QCOMPARE(body.state.boxHeight(), 300.0);

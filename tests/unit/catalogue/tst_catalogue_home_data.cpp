@@ -1,4 +1,4 @@
-#include "ui/home/dashboard_state.h"
+#include "ui/home/dashboard_controller.h"
 #include "ui/home/home_data.h"
 #include "ui/home/json_reader.h"
 
@@ -313,9 +313,9 @@ private slots:
     // Completion arrives as an event on the UI loop, never from inside the call or the worker.
     void loadCompletesAsAnEvent()
     {
-        DashboardState state;
+        DashboardController state;
         state.setDocumentPath(writeFixture(document("[]", R"(["b.jpg"])", "[]", arrivals(8))));
-        QSignalSpy finished(&state, &HomeDataState::loadFinished);
+        QSignalSpy finished(&state, &HomeDataController::loadFinished);
         state.dummyDataLoad();
         QThreadPool::globalInstance()->waitForDone();
         QCOMPARE(finished.count(), 0);
@@ -343,9 +343,9 @@ private slots:
     {
         QFETCH(int, inDocument);
         QFETCH(int, inRow);
-        DashboardState state;
+        DashboardController state;
         state.setDocumentPath(writeFixture(document("[]", "[]", "[]", arrivals(inDocument))));
-        QSignalSpy finished(&state, &HomeDataState::loadFinished);
+        QSignalSpy finished(&state, &HomeDataController::loadFinished);
         state.dummyDataLoad();
         QVERIFY(finished.wait());
         QCOMPARE(state.arrivals()->count(), inDocument);
@@ -368,10 +368,10 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(bool, exists);
-        DashboardState state;
+        DashboardController state;
         state.setDocumentPath(exists ? writeFixture(text) : m_dir.filePath("does_not_exist.json"));
-        QSignalSpy finished(&state, &HomeDataState::loadFinished);
-        QSignalSpy loaded(&state, &HomeDataState::loadedChanged);
+        QSignalSpy finished(&state, &HomeDataController::loadFinished);
+        QSignalSpy loaded(&state, &HomeDataController::loadedChanged);
         state.dummyDataLoad();
         QVERIFY(finished.wait());
         QCOMPARE(finished.first().first().toBool(), false);
@@ -385,12 +385,12 @@ private slots:
     void eachScreenTakesItsOwnKeys()
     {
         const QString path = writeFixture(R"({"arrival": [{"title": "A"}, {"title": "B"}]})");
-        ArrivalListState arrivalsState;
-        SpecialistListState specialistsState;
+        ArrivalListController arrivalsState;
+        SpecialistListController specialistsState;
         arrivalsState.setDocumentPath(path);
         specialistsState.setDocumentPath(path);
-        QSignalSpy a(&arrivalsState, &HomeDataState::loadFinished);
-        QSignalSpy s(&specialistsState, &HomeDataState::loadFinished);
+        QSignalSpy a(&arrivalsState, &HomeDataController::loadFinished);
+        QSignalSpy s(&specialistsState, &HomeDataController::loadFinished);
         arrivalsState.dummyDataLoad();
         specialistsState.dummyDataLoad();
         QVERIFY(a.count() == 1 || a.wait());
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(calls, 1);
 
         // The same through a screen state deleted while its load is on the way.
-        auto *state = new DashboardState;
+        auto *state = new DashboardController;
         state->setDocumentPath(path);
         state->dummyDataLoad();
         delete state;
@@ -426,10 +426,10 @@ private slots:
 
     void roundPortraitsOnlyForReadyToServe()
     {
-        QVERIFY(SpecialistListState::usesRoundPortraits("Ready to serve"));
-        QVERIFY(!SpecialistListState::usesRoundPortraits("Hair Specialist"));
-        QVERIFY(!SpecialistListState::usesRoundPortraits("Makeup"));
-        QVERIFY(!SpecialistListState::usesRoundPortraits("ready to serve"));
+        QVERIFY(SpecialistListController::usesRoundPortraits("Ready to serve"));
+        QVERIFY(!SpecialistListController::usesRoundPortraits("Hair Specialist"));
+        QVERIFY(!SpecialistListController::usesRoundPortraits("Makeup"));
+        QVERIFY(!SpecialistListController::usesRoundPortraits("ready to serve"));
     }
 
     // The packaged document: enough of everything, in the shapes the screens read.

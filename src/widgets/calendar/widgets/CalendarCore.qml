@@ -6,7 +6,7 @@ import Orvane
 ListView {
     id: root
 
-    required property CalendarCoreState core
+    required property CalendarCoreController core
     required property Component weekdayBuilder
     required property Component dayBuilder
     readonly property CalendarPageController controller: root.core.controller

@@ -10,7 +10,7 @@ import Orvane
 Column {
     id: root
 
-    required property CalendarCoreState core
+    required property CalendarCoreController core
     required property int pageIndex
     required property Component weekdayBuilder
     required property Component dayBuilder

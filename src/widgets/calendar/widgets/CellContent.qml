@@ -25,7 +25,7 @@ Item {
     readonly property alias accessibleLabel: look.accessibleLabel
     readonly property alias cellState: look.cellState
 
-    CellContentState {
+    CellContentController {
         id: look
 
         day: root.day

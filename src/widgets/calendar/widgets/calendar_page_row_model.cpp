@@ -1,6 +1,6 @@
 #include "widgets/calendar/widgets/calendar_page_row_model.h"
 
-#include "widgets/calendar/widgets/calendar_core_state.h"
+#include "widgets/calendar/widgets/calendar_core_controller.h"
 
 namespace orvane {
 
@@ -44,7 +44,7 @@ double CalendarPageRowModel::cellHeight() const
     return m_core ? m_core->rowHeight(m_page) : CalendarCore::kRowHeight;
 }
 
-void CalendarPageRowModel::setCore(CalendarCoreState *core)
+void CalendarPageRowModel::setCore(CalendarCoreController *core)
 {
     if (m_core == core)
         return;
@@ -52,9 +52,9 @@ void CalendarPageRowModel::setCore(CalendarCoreState *core)
         disconnect(m_core, nullptr, this, nullptr);
     m_core = core;
     if (core) {
-        connect(core, &CalendarCoreState::geometryChanged, this, &CalendarPageRowModel::reload);
-        connect(core, &CalendarCoreState::focusChanged, this, &CalendarPageRowModel::refreshFocus);
-        connect(core, &CalendarCoreState::boundedHeightChanged, this, &CalendarPageRowModel::refreshSizes);
+        connect(core, &CalendarCoreController::geometryChanged, this, &CalendarPageRowModel::reload);
+        connect(core, &CalendarCoreController::focusChanged, this, &CalendarPageRowModel::refreshFocus);
+        connect(core, &CalendarCoreController::boundedHeightChanged, this, &CalendarPageRowModel::refreshSizes);
     }
     emit coreChanged();
     reload();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/calendar/widgets/calendar_core_state.h"
+#include "widgets/calendar/widgets/calendar_core_controller.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -15,7 +15,7 @@ namespace orvane {
 class CalendarPageRowModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(orvane::CalendarCoreState *core READ core WRITE setCore NOTIFY coreChanged)
+    Q_PROPERTY(orvane::CalendarCoreController *core READ core WRITE setCore NOTIFY coreChanged)
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(int row READ row WRITE setRow NOTIFY rowChanged)
     Q_PROPERTY(bool weekdayRow READ weekdayRow WRITE setWeekdayRow NOTIFY weekdayRowChanged)
@@ -31,8 +31,8 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    [[nodiscard]] CalendarCoreState *core() const { return m_core; }
-    void setCore(CalendarCoreState *core);
+    [[nodiscard]] CalendarCoreController *core() const { return m_core; }
+    void setCore(CalendarCoreController *core);
     [[nodiscard]] int page() const { return m_page; }
     void setPage(int page);
     [[nodiscard]] int row() const { return m_row; }
@@ -56,7 +56,7 @@ private:
     void refreshFocus();
     void refreshSizes();
 
-    QPointer<CalendarCoreState> m_core;
+    QPointer<CalendarCoreController> m_core;
     int m_page = 0;
     int m_row = 0;
     bool m_weekdayRow = false;

@@ -27,13 +27,13 @@ CellState resolveCellState(const CellFlags &flags)
     return CellState::normal;
 }
 
-CellContentState::CellContentState(QObject *parent) : QObject(parent)
+CellContentController::CellContentController(QObject *parent) : QObject(parent)
 {
     m_look = CalendarStyle::look(m_state);
     m_from = m_target = m_look.decoration;
 }
 
-void CellContentState::setDay(QDate day)
+void CellContentController::setDay(QDate day)
 {
     if (m_day == day)
         return;
@@ -41,14 +41,14 @@ void CellContentState::setDay(QDate day)
     emit dayChanged();
 }
 
-void CellContentState::setFlags(const CellFlags &flags)
+void CellContentController::setFlags(const CellFlags &flags)
 {
     m_flags = flags;
     emit flagsChanged();
     updateLook();
 }
 
-void CellContentState::setFlag(bool CellFlags::*flag, bool value)
+void CellContentController::setFlag(bool CellFlags::*flag, bool value)
 {
     if (m_flags.*flag == value)
         return;
@@ -57,7 +57,7 @@ void CellContentState::setFlag(bool CellFlags::*flag, bool value)
     updateLook();
 }
 
-void CellContentState::updateLook()
+void CellContentController::updateLook()
 {
     const CellState state = resolveCellState(m_flags);
     if (state == m_state)
@@ -82,45 +82,45 @@ void CellContentState::updateLook()
     emit decorationRetargeted();
 }
 
-QString CellContentState::dayText() const
+QString CellContentController::dayText() const
 {
     return m_day.isValid() ? QString::number(m_day.day()) : QString();
 }
 
-QString CellContentState::accessibleLabel() const
+QString CellContentController::accessibleLabel() const
 {
     return CldrDateFormat::dayLabel(m_day);
 }
 
-QColor CellContentState::textColor() const
+QColor CellContentController::textColor() const
 {
     return m_look.text.color.isValid() ? m_look.text.color : CalendarStyle::defaultTextColor();
 }
 
-QFont CellContentState::font() const
+QFont CellContentController::font() const
 {
     return CalendarStyle::defaultFont(m_look.text.fontSize > 0 ? m_look.text.fontSize
                                                                : CalendarStyle::defaultTextSize());
 }
 
-CellDecoration CellContentState::decoration() const
+CellDecoration CellContentController::decoration() const
 {
     return CellDecoration::lerp(m_from, m_target, m_progress);
 }
 
-QColor CellContentState::fillColor() const
+QColor CellContentController::fillColor() const
 {
     const QColor fill = decoration().fill;
     return fill.isValid() ? fill : QColor(Qt::transparent);
 }
 
-QColor CellContentState::borderColor() const
+QColor CellContentController::borderColor() const
 {
     const QColor border = decoration().borderColor;
     return border.isValid() ? border : QColor(Qt::transparent);
 }
 
-void CellContentState::setProgress(double progress)
+void CellContentController::setProgress(double progress)
 {
     progress = qBound(0.0, progress, 1.0);
     if (qFuzzyCompare(m_progress + 1, progress + 1))

@@ -33,7 +33,7 @@ struct CellFlags {
 // What one day cell shows: the number, its style, the circle behind it and the label a screen
 // reader speaks. A change of the circle is animated by the view through `progress` (0 → 1 over
 // `decorationDuration`, started on decorationRetargeted); the number's style changes at once.
-class CellContentState : public QObject, public QQmlParserStatus {
+class CellContentController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
@@ -62,7 +62,7 @@ class CellContentState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double margin READ margin CONSTANT)
     Q_PROPERTY(int decorationDuration READ decorationDuration CONSTANT)
 public:
-    explicit CellContentState(QObject *parent = nullptr);
+    explicit CellContentController(QObject *parent = nullptr);
 
     void classBegin() override { m_complete = false; }
     void componentComplete() override { m_complete = true; }

@@ -1,8 +1,8 @@
-#include "ui/intro/intro_state.h"
+#include "ui/intro/intro_controller.h"
 
 #include <QtTest>
 
-using orvane::IntroState;
+using orvane::IntroController;
 
 class TestIntroState : public QObject {
     Q_OBJECT
@@ -18,12 +18,12 @@ private slots:
 
 void TestIntroState::texts()
 {
-    QCOMPARE(IntroState::titles(), (QStringList{"Multiple types of services  ", "Easy online payment",
+    QCOMPARE(IntroController::titles(), (QStringList{"Multiple types of services  ", "Easy online payment",
                                                 "Book your appointment online"}));
-    QCOMPARE(IntroState::imageSource(0), QStringLiteral("qrc:/assets/intro_c.png"));
-    QCOMPARE(IntroState::imageSource(2), QStringLiteral("qrc:/assets/intro_a.png"));
-    QCOMPARE(IntroState::imagePadding(1), 16.0);
-    QCOMPARE(IntroState::imagePadding(2), 0.0);
+    QCOMPARE(IntroController::imageSource(0), QStringLiteral("qrc:/assets/intro_c.png"));
+    QCOMPARE(IntroController::imageSource(2), QStringLiteral("qrc:/assets/intro_a.png"));
+    QCOMPARE(IntroController::imagePadding(1), 16.0);
+    QCOMPARE(IntroController::imagePadding(2), 0.0);
 }
 
 void TestIntroState::controlsByPosition_data()
@@ -49,7 +49,7 @@ void TestIntroState::controlsByPosition()
     QFETCH(bool, skip);
     QFETCH(bool, done);
 
-    IntroState s;
+    IntroController s;
     s.setPosition(position);
     QCOMPARE(s.currentPage(), page);
     QCOMPARE(s.skipVisible(), skip);
@@ -78,8 +78,8 @@ void TestIntroState::dotsBlend()
     QFETCH(double, width);
     QFETCH(QRgb, color);
 
-    QCOMPARE(IntroState::dotWidth(dot, position), width);
-    const QColor c = IntroState::dotColor(dot, position);
+    QCOMPARE(IntroController::dotWidth(dot, position), width);
+    const QColor c = IntroController::dotColor(dot, position);
     QVERIFY2(qAbs(c.red() - qRed(color)) <= 1 && qAbs(c.green() - qGreen(color)) <= 1 &&
                  qAbs(c.blue() - qBlue(color)) <= 1,
              qPrintable(c.name()));
@@ -87,7 +87,7 @@ void TestIntroState::dotsBlend()
 
 void TestIntroState::controlMoveMakesNextAndDoneInert()
 {
-    IntroState s;
+    IntroController s;
     s.beginControlMove(false);
     QCOMPARE(s.nextTarget(), -1);
     s.setPosition(2);
@@ -98,7 +98,7 @@ void TestIntroState::controlMoveMakesNextAndDoneInert()
 
 void TestIntroState::skipHidesWhileSkipping()
 {
-    IntroState s;
+    IntroController s;
     QCOMPARE(s.skipTarget(), 2);
     s.beginControlMove(true);
     QVERIFY(!s.skipVisible());
@@ -113,4 +113,4 @@ void TestIntroState::skipHidesWhileSkipping()
 }
 
 QTEST_GUILESS_MAIN(TestIntroState)
-#include "tst_intro_state.moc"
+#include "tst_intro_controller.moc"

@@ -1,4 +1,4 @@
-#include "widgets/calendar/widgets/calendar_core_state.h"
+#include "widgets/calendar/widgets/calendar_core_controller.h"
 
 #include "widgets/calendar/widgets/calendar_page_controller.h"
 
@@ -6,7 +6,7 @@
 
 namespace orvane {
 
-CalendarCoreState::CalendarCoreState(CalendarPageController *controller, QObject *parent)
+CalendarCoreController::CalendarCoreController(CalendarPageController *controller, QObject *parent)
     : QObject(parent), m_controller(controller), m_boundedHeight(std::numeric_limits<double>::infinity())
 {
     if (controller) {
@@ -16,7 +16,7 @@ CalendarCoreState::CalendarCoreState(CalendarPageController *controller, QObject
     }
 }
 
-void CalendarCoreState::setBoundedHeight(double height)
+void CalendarCoreController::setBoundedHeight(double height)
 {
     if (m_boundedHeight == height || (std::isinf(m_boundedHeight) && std::isinf(height)))
         return;
@@ -24,7 +24,7 @@ void CalendarCoreState::setBoundedHeight(double height)
     emit boundedHeightChanged();
 }
 
-void CalendarCoreState::setBounds(QDate earliestDay, QDate latestDay)
+void CalendarCoreController::setBounds(QDate earliestDay, QDate latestDay)
 {
     if (m_core.earliestDay == earliestDay && m_core.latestDay == latestDay)
         return;
@@ -33,7 +33,7 @@ void CalendarCoreState::setBounds(QDate earliestDay, QDate latestDay)
     emit geometryChanged();
 }
 
-void CalendarCoreState::setFocus(QDate focusedDay, int previousIndex)
+void CalendarCoreController::setFocus(QDate focusedDay, int previousIndex)
 {
     if (m_core.focusedDay == focusedDay && m_core.previousIndex == previousIndex)
         return;

@@ -1,8 +1,8 @@
-#include "ui/home/home_state.h"
+#include "ui/home/home_controller.h"
 
 namespace orvane {
 
-void HomeState::setSelectedTab(int tab)
+void HomeController::setSelectedTab(int tab)
 {
     if (m_selectedTab == tab)
         return;
@@ -10,7 +10,7 @@ void HomeState::setSelectedTab(int tab)
     emit selectedTabChanged();
 }
 
-QString HomeState::titleFor(int tab)
+QString HomeController::titleFor(int tab)
 {
     switch (tab) {
     case 1:
@@ -24,12 +24,12 @@ QString HomeState::titleFor(int tab)
     }
 }
 
-int HomeState::bodyFor(int tab)
+int HomeController::bodyFor(int tab)
 {
     return (tab >= 1 && tab <= 3) ? tab : Dashboard;
 }
 
-QStringList HomeState::labels()
+QStringList HomeController::labels()
 {
     return {QStringLiteral("Home"), QStringLiteral("Appointment"), QStringLiteral("Notification"),
             QStringLiteral("Settings")};

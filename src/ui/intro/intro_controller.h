@@ -9,7 +9,7 @@ namespace orvane {
 
 // The onboarding pager's rules: which page is current, which controls show, how each
 // progress dot looks at a page position, and what a control-started page change may do.
-class IntroState : public QObject {
+class IntroController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int pageCount READ pageCount CONSTANT)
@@ -23,7 +23,7 @@ class IntroState : public QObject {
     Q_PROPERTY(bool skipVisible READ skipVisible NOTIFY controlsChanged)
     Q_PROPERTY(bool doneShown READ doneShown NOTIFY controlsChanged)
 public:
-    explicit IntroState(QObject *parent = nullptr);
+    explicit IntroController(QObject *parent = nullptr);
 
     [[nodiscard]] static int pageCount() { return 3; }
     [[nodiscard]] static QStringList titles();

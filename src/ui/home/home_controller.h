@@ -8,7 +8,7 @@
 namespace orvane {
 
 // The home shell's tabs: titles and which body a selection shows.
-class HomeState : public QObject {
+class HomeController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
@@ -18,7 +18,7 @@ public:
     enum Body { Dashboard, Appointment, Notification, Settings };
     Q_ENUM(Body)
 
-    explicit HomeState(QObject *parent = nullptr) : QObject(parent) {}
+    explicit HomeController(QObject *parent = nullptr) : QObject(parent) {}
     [[nodiscard]] int selectedTab() const { return m_selectedTab; }
     void setSelectedTab(int tab);
     [[nodiscard]] QString title() const { return titleFor(m_selectedTab); }

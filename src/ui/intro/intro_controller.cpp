@@ -1,4 +1,4 @@
-#include "ui/intro/intro_state.h"
+#include "ui/intro/intro_controller.h"
 
 #include "values/style.h"
 
@@ -6,26 +6,26 @@
 
 namespace orvane {
 
-IntroState::IntroState(QObject *parent) : QObject(parent) {}
+IntroController::IntroController(QObject *parent) : QObject(parent) {}
 
-QStringList IntroState::titles()
+QStringList IntroController::titles()
 {
     return {QStringLiteral("Multiple types of services  "), QStringLiteral("Easy online payment"),
             QStringLiteral("Book your appointment online")};
 }
 
-QString IntroState::body()
+QString IntroController::body()
 {
     return QStringLiteral("It is a long established fact that a reader will be distracted by the readable "
                           "content of a page when looking at its layout");
 }
 
-QStringList IntroState::images()
+QStringList IntroController::images()
 {
     return {QStringLiteral("intro_c.png"), QStringLiteral("intro_b.png"), QStringLiteral("intro_a.png")};
 }
 
-QString IntroState::imageSource(int page)
+QString IntroController::imageSource(int page)
 {
     const QStringList names = images();
     if (page < 0 || page >= names.size())
@@ -33,7 +33,7 @@ QString IntroState::imageSource(int page)
     return QStringLiteral("qrc:/assets/") + names.at(page);
 }
 
-void IntroState::setPosition(double position)
+void IntroController::setPosition(double position)
 {
     const double clamped = std::isfinite(position) ? position : 0.0;
     if (qFuzzyCompare(clamped + 1, m_position + 1))
@@ -49,31 +49,31 @@ void IntroState::setPosition(double position)
     }
 }
 
-int IntroState::nextTarget() const
+int IntroController::nextTarget() const
 {
     if (m_controlMoving || doneShown())
         return -1;
     return m_currentPage + 1;
 }
 
-int IntroState::skipTarget() const
+int IntroController::skipTarget() const
 {
     return skipVisible() ? pageCount() - 1 : -1;
 }
 
-int IntroState::dotTarget(int page) const
+int IntroController::dotTarget(int page) const
 {
     return (page >= 0 && page < pageCount()) ? page : -1;
 }
 
-void IntroState::beginControlMove(bool isSkip)
+void IntroController::beginControlMove(bool isSkip)
 {
     m_controlMoving = true;
     m_skipping = m_skipping || isSkip;
     emit controlsChanged();
 }
 
-void IntroState::endControlMove()
+void IntroController::endControlMove()
 {
     if (!m_controlMoving && !m_skipping)
         return;
@@ -82,18 +82,18 @@ void IntroState::endControlMove()
     emit controlsChanged();
 }
 
-double IntroState::blend(int page, double position)
+double IntroController::blend(int page, double position)
 {
     // 0 at the current look, 1 a full page away or more.
     return qBound(0.0, std::abs(position - page), 1.0);
 }
 
-double IntroState::dotWidth(int page, double position)
+double IntroController::dotWidth(int page, double position)
 {
     return 22.0 + (10.0 - 22.0) * blend(page, position);
 }
 
-double IntroState::dotRadius(int page, double position)
+double IntroController::dotRadius(int page, double position)
 {
     Q_UNUSED(page)
     Q_UNUSED(position)
@@ -101,7 +101,7 @@ double IntroState::dotRadius(int page, double position)
     return 5.0;
 }
 
-QColor IntroState::dotColor(int page, double position)
+QColor IntroController::dotColor(int page, double position)
 {
     const double t = blend(page, position);
     const QColor a = QColor::fromRgba(0xFFE3E2E2);

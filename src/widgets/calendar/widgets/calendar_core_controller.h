@@ -13,7 +13,7 @@ namespace orvane {
 // The week pager's inputs and geometry as the pager view sees them: how many pages, what each
 // page shows, how high its rows are. When the controller reports a page, the pager's report
 // carries that page's focused day.
-class CalendarCoreState : public QObject {
+class CalendarCoreController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the calendar body")
@@ -23,7 +23,7 @@ class CalendarCoreState : public QObject {
     Q_PROPERTY(bool swipeEnabled READ swipeEnabled CONSTANT)
     Q_PROPERTY(orvane::CalendarPageController *controller READ controller CONSTANT)
 public:
-    explicit CalendarCoreState(CalendarPageController *controller, QObject *parent = nullptr);
+    explicit CalendarCoreController(CalendarPageController *controller, QObject *parent = nullptr);
 
     [[nodiscard]] const CalendarCore &geometry() const { return m_core; }
     [[nodiscard]] int pageCount() const { return m_core.pageCount(); }

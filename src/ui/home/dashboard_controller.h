@@ -5,7 +5,7 @@
 namespace orvane {
 
 // The dashboard's four lists, filled once by dummyDataLoad().
-class DashboardState : public HomeDataState {
+class DashboardController : public HomeDataController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::CategoryListModel *categories READ categories CONSTANT)
@@ -18,7 +18,7 @@ class DashboardState : public HomeDataState {
 public:
     static constexpr int kArrivalRowLimit = 5;
 
-    explicit DashboardState(QObject *parent = nullptr);
+    explicit DashboardController(QObject *parent = nullptr);
 
     [[nodiscard]] CategoryListModel *categories() const { return m_categories; }
     [[nodiscard]] QStringList banners() const { return m_banners; }
@@ -42,12 +42,12 @@ private:
 };
 
 // The specialists list: the document's "hair_specialist" array.
-class SpecialistListState : public HomeDataState {
+class SpecialistListController : public HomeDataController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::SpecialistListModel *specialists READ specialists CONSTANT)
 public:
-    explicit SpecialistListState(QObject *parent = nullptr);
+    explicit SpecialistListController(QObject *parent = nullptr);
     [[nodiscard]] SpecialistListModel *specialists() const { return m_specialists; }
 
     // Round portraits are for the "Ready to serve" strip's list only.
@@ -62,12 +62,12 @@ private:
 };
 
 // The new-arrivals grid: the document's "arrival" array.
-class ArrivalListState : public HomeDataState {
+class ArrivalListController : public HomeDataController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::ArrivalListModel *arrivals READ arrivals CONSTANT)
 public:
-    explicit ArrivalListState(QObject *parent = nullptr);
+    explicit ArrivalListController(QObject *parent = nullptr);
     [[nodiscard]] ArrivalListModel *arrivals() const { return m_arrivals; }
 
 protected:
