@@ -2,7 +2,8 @@
 list(APPEND ORVANE_SOURCES
     ui/home/json_reader.h ui/home/json_reader.cpp
     ui/home/scalar_text.h ui/home/scalar_text.cpp
-    ui/home/record_fields.h
+    ui/home/home_logging.h
+    ui/home/record_fields.h ui/home/record_fields.cpp
     ui/home/service_record.h ui/home/service_record.cpp
     ui/home/category_record.h ui/home/category_record.cpp
     ui/home/specialist_record.h ui/home/specialist_record.cpp
