@@ -10,6 +10,7 @@ list(APPEND ORVANE_SOURCES
     ui/home/arrival_record.h ui/home/arrival_record.cpp
     ui/home/home_key.h ui/home/home_lists.h
     ui/home/home_document.h ui/home/home_document.cpp
+    ui/home/catalogue_option.h ui/home/catalogue_option.cpp
     ui/home/record_list_model.h
     ui/home/category_list_model.h ui/home/category_list_model.cpp
     ui/home/specialist_list_model.h ui/home/specialist_list_model.cpp

@@ -1,4 +1,5 @@
 #include "ui/home/arrival_list_controller.h"
+#include "ui/home/catalogue_option.h"
 #include "ui/home/dashboard_controller.h"
 #include "ui/home/home_document.h"
 #include "ui/home/scalar_text.h"
@@ -500,6 +501,41 @@ private slots:
         QVERIFY(finished.wait());
         QCOMPARE(state.banners(), QStringList{"mine.jpg"});
         QVERIFY(orvane::useCatalogueFile(QString::fromLatin1(kHomeDocumentPath)));
+    }
+
+    void catalogueOptionPath_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("neither") << QStringList{"orvane"} << QString() << QString();
+        QTest::newRow("option") << QStringList{"orvane", "--catalogue", "/a.json"} << QString() << "/a.json";
+        QTest::newRow("option with =") << QStringList{"orvane", "--catalogue=/a.json"} << QString() << "/a.json";
+        QTest::newRow("environment") << QStringList{"orvane"} << "/e.json" << "/e.json";
+        QTest::newRow("option before environment")
+            << QStringList{"orvane", "--catalogue", "/a.json"} << "/e.json" << "/a.json";
+        QTest::newRow("option without a path") << QStringList{"orvane", "--catalogue"} << "/e.json" << QString();
+        QTest::newRow("program name is not an option") << QStringList{"--catalogue=x"} << QString() << QString();
+    }
+
+    void catalogueOptionPath()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(QString, expected);
+        QCOMPARE(orvane::catalogueOptionPath(arguments, environment), expected);
+    }
+
+    // A file that cannot be used: one clear message, and the packaged catalogue stays.
+    void catalogueOptionFallsBack()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot use the catalogue /dev/zero \\(cannot read "
+                                                              "/dev/zero: not a regular file\\); showing the "
+                                                              "packaged catalogue instead\\.$"));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QVERIFY(!applyCatalogueOption("/dev/zero"));
+        QCOMPARE(catalogueDocumentPath(), QString::fromLatin1(kHomeDocumentPath));
+        QVERIFY(!applyCatalogueOption(QString()));
     }
 
     void modelsServeTheirRoles()
