@@ -11,12 +11,16 @@ AppPage {
         position: pager.width > 0 ? pager.contentX / pager.width : 0
     }
 
+    // The control-started change that runs now; an earlier one ends before it begins.
+    property int currentMove: 0
+
     function moveTo(page: int, isSkip: bool) {
         if (page < 0)
             return;
-        root.intro.beginControlMove(isSkip);
+        pageChange.stop();
+        root.currentMove = root.intro.beginControlMove(isSkip);
         pageChange.to = page * pager.width;
-        pageChange.restart();
+        pageChange.start();
     }
 
     function _onIntroEnd() {
@@ -39,7 +43,8 @@ AppPage {
         flickDeceleration: 4000
         cacheBuffer: pager.width * 3
         model: root.intro.pageCount
-        interactive: !pageChange.running
+        // A swipe works at any time: it takes over from a change a control started.
+        onMovementStarted: pageChange.stop()
         onWidthChanged: pager.contentX = root.intro.currentPage * pager.width
 
         delegate: Item {
@@ -115,8 +120,8 @@ AppPage {
         duration: 350
         easing.type: Easing.Bezier
         easing.bezierCurve: [0.18, 1, 0.04, 1, 1, 1]
-        onFinished: root.intro.endControlMove()
-        onStopped: root.intro.endControlMove()
+        onFinished: root.intro.endControlMove(root.currentMove)
+        onStopped: root.intro.endControlMove(root.currentMove)
     }
 
     // The control row, over the pages.
