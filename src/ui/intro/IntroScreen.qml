@@ -68,6 +68,11 @@ AppPage {
                                      imageArea.height - 2 * pad)
                     sourceSize.width: 700
                     fillMode: Image.PreserveAspectFit
+                    // Decoded off the UI thread (three large pictures would hold up the page's
+                    // slide-in), and faded in once ready.
+                    asynchronous: true
+                    opacity: picture.status === Image.Ready ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 300 } }
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: pad
