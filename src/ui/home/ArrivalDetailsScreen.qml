@@ -8,7 +8,7 @@ AppPage {
     id: root
     objectName: "ArrivalDetailsScreen"
 
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
     readonly property list<string> pictures: [
         "assets/images/extra/arrival_a.jpg", "assets/images/extra/arrival_b.jpg",
         "assets/images/extra/arrival_c.jpg", "assets/images/extra/arrival_d.jpg",

@@ -10,7 +10,7 @@ AppPage {
     // The document to read; tests point this at fixtures.
     property string documentPath
     readonly property ArrivalListController listState: ArrivalListController {}
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
 
     Component.onCompleted: {
         if (root.documentPath.length > 0)

@@ -8,7 +8,7 @@ AppPage {
     id: root
     objectName: "SpecialistDetailsScreen"
 
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
 
     StandardAppBar {
         id: appBar

@@ -12,7 +12,7 @@ AppPage {
     property string documentPath
     readonly property SpecialistListController listState: SpecialistListController {}
     readonly property bool roundPortraits: root.listState.usesRoundPortraits(root.title)
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
 
     Component.onCompleted: {
         if (root.documentPath.length > 0)
