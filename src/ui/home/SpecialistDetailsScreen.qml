@@ -136,8 +136,7 @@ AppPage {
                         x: 16
                         width: details.width - 32
                         text: "Book Appointment"
-                        // The booking form is not part of the app yet: the button does nothing.
-                        onClicked: {}
+                        onClicked: root.pushPage("BookAppointmentScreen", {}, RouteKind.SlideRight)
                     }
                     Item { width: 1; height: 16 }
                 }
