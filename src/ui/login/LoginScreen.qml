@@ -74,7 +74,7 @@ AppPage {
                 x: 16
                 width: column.width - 32
                 text: "Login"
-                onClicked: root.navigator.pushAndRemoveAll(root.navigator.componentFor("HomeScreen"), {}, RouteKind.SlideRight)
+                onClicked: root.pushPageAndRemoveAll("HomeScreen", {}, RouteKind.SlideRight)
             }
 
             Item { width: 1; height: 16 + 8 }

@@ -35,10 +35,7 @@ AppPage {
         interval: 3000
         running: true
         repeat: false
-        // Gone or covered by the time it fires: nothing happens.
-        onTriggered: {
-            if (root.navigator && root.navigator.isCurrent(root.routeId))
-                root.navigator.pushReplacement(root.navigator.componentFor("IntroScreen"), {}, RouteKind.SlideRight);
-        }
+        // Gone or covered by the time it fires: the page base pushes nothing.
+        onTriggered: root.pushPageReplacement("IntroScreen", {}, RouteKind.SlideRight)
     }
 }

@@ -1,5 +1,9 @@
+#include "ui/home/arrival_list_controller.h"
 #include "ui/home/dashboard_controller.h"
-#include "ui/home/home_data.h"
+#include "ui/home/home_document.h"
+#include "ui/home/scalar_text.h"
+#include "ui/home/service_record.h"
+#include "ui/home/specialist_list_controller.h"
 #include "ui/home/json_reader.h"
 
 #include <QAbstractItemModelTester>
