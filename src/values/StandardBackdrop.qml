@@ -14,11 +14,15 @@ Item {
 
     Image {
         id: manHair
+        objectName: "backdropHair"
         source: "qrc:/assets/man_hair.png"
         height: 400
         width: manHair.implicitHeight > 0 ? 400 * manHair.implicitWidth / manHair.implicitHeight : 0
         sourceSize.height: 400
         fillMode: Image.PreserveAspectCrop
+        // Decoded off the UI thread, so it fades in rather than pops in.
+        opacity: manHair.status === Image.Ready ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
         x: root.width - manHair.width + 120
         y: -50
         asynchronous: true
@@ -26,11 +30,15 @@ Item {
 
     Image {
         id: cutter
+        objectName: "backdropCutter"
         source: "qrc:/assets/cutter.png"
         height: 350
         width: cutter.implicitHeight > 0 ? 350 * cutter.implicitWidth / cutter.implicitHeight : 0
         sourceSize.height: 350
         fillMode: Image.PreserveAspectCrop
+        // Decoded off the UI thread, so it fades in rather than pops in.
+        opacity: cutter.status === Image.Ready ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
         x: -80
         y: root.height - cutter.height + 30
         asynchronous: true

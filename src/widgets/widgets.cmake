@@ -4,6 +4,9 @@ list(APPEND ORVANE_SOURCES
     widgets/animation_nav_bar.h widgets/animation_nav_bar.cpp)
 list(APPEND ORVANE_QML_FILES
     widgets/StyledText.qml
+    widgets/TapButton.qml
+    widgets/PageDots.qml
+    widgets/AppLogo.qml
     widgets/AppIcon.qml
     widgets/StandardAppBar.qml
     widgets/DividerLine.qml

@@ -11,7 +11,7 @@ AppPage {
     // The document to read; tests point this at fixtures.
     property string documentPath
     readonly property DashboardController dashboardState: DashboardController {}
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
     readonly property real cardWidth: CatalogueLayout.cardWidth(root.desktop, ContextX.width)
 
     // The lists this screen opens read the same document as it does.
