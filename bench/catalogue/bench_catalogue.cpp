@@ -1,8 +1,11 @@
 // Benchmarks of the catalogue: loading the home document into the dashboard, decoding a
 // large document, and memory after browsing every catalogue list.
 #include "app/app_setup.h"
+#include "ui/home/arrival_list_controller.h"
 #include "ui/home/dashboard_controller.h"
-#include "ui/home/home_data.h"
+#include "ui/home/home_document.h"
+#include "ui/home/scalar_text.h"
+#include "ui/home/specialist_list_controller.h"
 #include "ui/home/json_reader.h"
 #include "utils/navigator.h"
 #include "utils/context_x.h"

@@ -1,12 +1,18 @@
 import QtQuick
 import Orvane
 
-// Base of every page: knows its navigator and its own route.
+// Base of every page: knows its navigator and its own route, and opens other pages.
+// A page clips to its own bounds, so art that overhangs it (the backdrop's pictures) is
+// not painted over the page below while it slides.
+// Only the current page pushes: a second tap while its first push is under way, or a tap
+// on a page that is leaving, opens nothing.
 Item {
     id: root
 
     property Navigator navigator: null
     property int routeId: 0
+
+    clip: true
 
     // Pops this page, and only this one.
     function close() {
@@ -14,11 +20,31 @@ Item {
             root.navigator.popRoute(root.routeId);
     }
 
-    // Pushes a screen given by its type name ("LoginScreen") or by a Component.
-    function pushPage(screen: var, properties: var, kind: int): int {
+    // Each push takes the screen's type name ("LoginScreen") and returns the new route's
+    // id, or 0 when nothing was pushed.
+    function pushPage(screen: string, properties: var, kind: RouteKind.Kind): int {
+        return root.place(Navigator.OnTop, screen, properties, kind);
+    }
+
+    // In place of this page, which goes once the new one has arrived.
+    function pushPageReplacement(screen: string, properties: var, kind: RouteKind.Kind): int {
+        return root.place(Navigator.InPlace, screen, properties, kind);
+    }
+
+    // The new page becomes the only one on the stack.
+    function pushPageAndRemoveAll(screen: string, properties: var, kind: RouteKind.Kind): int {
+        return root.place(Navigator.AloneOnStack, screen, properties, kind);
+    }
+
+    // A modal bottom sheet above this page.
+    function pushSheet(screen: string, properties: var): int {
+        return root.place(Navigator.AsSheet, screen, properties, RouteKind.Sheet);
+    }
+
+    function place(placement: Navigator.Placement, screen: string, properties: var, kind: RouteKind.Kind): int {
         if (!root.navigator)
             return 0;
-        const component = typeof screen === "string" ? root.navigator.componentFor(screen) : screen;
-        return component ? root.navigator.push(component, properties || {}, kind) : 0;
+        const component = root.navigator.componentFor(screen);
+        return component ? root.navigator.pushFrom(root.routeId, placement, component, properties || {}, kind) : 0;
     }
 }

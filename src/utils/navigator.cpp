@@ -73,26 +73,28 @@ int Navigator::topRouteId() const
     return i >= 0 ? m_routes.at(i).id : 0;
 }
 
-int Navigator::push(QQmlComponent *page, const QVariantMap &properties, int kind)
+int Navigator::push(QQmlComponent *page, const QVariantMap &properties, RouteKind::Kind kind)
 {
-    return addRoute(page, properties, static_cast<RouteKind::Kind>(kind), {});
+    return addRoute(page, properties, kind, {});
 }
 
-int Navigator::pushReplacement(QQmlComponent *page, const QVariantMap &properties, int kind)
+int Navigator::pushReplacement(QQmlComponent *page, const QVariantMap &properties,
+                               RouteKind::Kind kind)
 {
     QVector<int> replaces;
     const int top = topActiveIndex();
     if (top >= 0)
         replaces.append(m_routes.at(top).id);
-    return addRoute(page, properties, static_cast<RouteKind::Kind>(kind), replaces);
+    return addRoute(page, properties, kind, replaces);
 }
 
-int Navigator::pushAndRemoveAll(QQmlComponent *page, const QVariantMap &properties, int kind)
+int Navigator::pushAndRemoveAll(QQmlComponent *page, const QVariantMap &properties,
+                                RouteKind::Kind kind)
 {
     QVector<int> replaces;
     for (const Route &r : m_routes)
         replaces.append(r.id);
-    return addRoute(page, properties, static_cast<RouteKind::Kind>(kind), replaces);
+    return addRoute(page, properties, kind, replaces);
 }
 
 int Navigator::pushSheet(QQmlComponent *page, const QVariantMap &properties)
@@ -121,6 +123,33 @@ int Navigator::addRoute(QQmlComponent *page, const QVariantMap &properties, Rout
     qCDebug(lcNav) << "push" << r.id << kind;
     emit countChanged();
     return r.id;
+}
+
+int Navigator::pushFrom(int fromRouteId, Placement placement, QQmlComponent *page,
+                        const QVariantMap &properties, RouteKind::Kind kind)
+{
+    if (!mayPushFrom(fromRouteId)) {
+        qCDebug(lcNav) << "push from" << fromRouteId << "ignored";
+        return 0;
+    }
+    switch (placement) {
+    case OnTop:
+        return push(page, properties, kind);
+    case InPlace:
+        return pushReplacement(page, properties, kind);
+    case AloneOnStack:
+        return pushAndRemoveAll(page, properties, kind);
+    case AsSheet:
+        return pushSheet(page, properties);
+    }
+    return 0;
+}
+
+bool Navigator::mayPushFrom(int fromRouteId) const
+{
+    // The pusher must be the top page that is not leaving; once it has pushed, the new page
+    // is on top until it is popped again.
+    return fromRouteId != 0 && isCurrent(fromRouteId);
 }
 
 bool Navigator::pop()

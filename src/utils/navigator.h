@@ -25,6 +25,15 @@ public:
     enum Phase { Entering, Active, Exiting };
     Q_ENUM(Phase)
 
+    // Where a page pushed by another page takes its place.
+    enum Placement {
+        OnTop,       // above the pusher
+        InPlace,     // in place of the pusher, which goes once the new page has arrived
+        AloneOnStack, // the only page once it has arrived
+        AsSheet,     // a modal bottom sheet above the pusher
+    };
+    Q_ENUM(Placement)
+
     enum Roles {
         RouteIdRole = Qt::UserRole + 1,
         KindRole,
@@ -63,15 +72,22 @@ public:
 
     // Pushes a page; returns its route id.
     Q_INVOKABLE int push(QQmlComponent *page, const QVariantMap &properties = {},
-                         int kind = RouteKind::SlideRight);
+                         orvane::RouteKind::Kind kind = RouteKind::SlideRight);
     // Pushes in place of the current page, which goes once the new one has arrived.
     Q_INVOKABLE int pushReplacement(QQmlComponent *page, const QVariantMap &properties = {},
-                                    int kind = RouteKind::SlideRight);
+                                    orvane::RouteKind::Kind kind = RouteKind::SlideRight);
     // Pushes and removes every page below once it has arrived.
     Q_INVOKABLE int pushAndRemoveAll(QQmlComponent *page, const QVariantMap &properties = {},
-                                     int kind = RouteKind::SlideRight);
+                                     orvane::RouteKind::Kind kind = RouteKind::SlideRight);
     // A modal bottom sheet: not opaque, dimmed barrier that dismisses it.
     Q_INVOKABLE int pushSheet(QQmlComponent *page, const QVariantMap &properties = {});
+    // A push asked for by the page of route `fromRouteId`. Only the current page may push,
+    // so a page that is leaving, or whose own push is still under way (a second tap of the
+    // same button), pushes nothing. Returns the new route id, or 0 when refused.
+    Q_INVOKABLE int pushFrom(int fromRouteId, orvane::Navigator::Placement placement,
+                             QQmlComponent *page, const QVariantMap &properties = {},
+                             orvane::RouteKind::Kind kind = RouteKind::SlideRight);
+    [[nodiscard]] Q_INVOKABLE bool mayPushFrom(int fromRouteId) const;
     // Starts the reverse transition of the top route; false when there is none to pop.
     Q_INVOKABLE bool pop();
     // Pops a given route if it is the top one (a page closing itself).

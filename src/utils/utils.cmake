@@ -10,5 +10,6 @@ list(APPEND ORVANE_QML_FILES
     utils/NavigatorView.qml
     utils/RouteHost.qml
     utils/AppPage.qml
+    utils/ScaffoldPage.qml
     utils/PaddingBox.qml
     utils/MarginColumn.qml)

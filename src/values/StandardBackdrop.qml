@@ -14,6 +14,7 @@ Item {
 
     Image {
         id: manHair
+        objectName: "backdropHair"
         source: "qrc:/assets/man_hair.png"
         height: 400
         width: manHair.implicitHeight > 0 ? 400 * manHair.implicitWidth / manHair.implicitHeight : 0
@@ -29,6 +30,7 @@ Item {
 
     Image {
         id: cutter
+        objectName: "backdropCutter"
         source: "qrc:/assets/cutter.png"
         height: 350
         width: cutter.implicitHeight > 0 ? 350 * cutter.implicitWidth / cutter.implicitHeight : 0

@@ -67,7 +67,43 @@ class Style : public QObject {
     Q_PROPERTY(orvane::TextStyle *semiSubTitleTextStyle READ semiSubTitleTextStyle CONSTANT)
     Q_PROPERTY(orvane::TextStyle *hintTextStyle READ hintTextStyle CONSTANT)
     Q_PROPERTY(orvane::TextStyle *appBarStyle READ appBarStyle CONSTANT)
+    // Spacings: gaps between elements and paddings around them.
+    Q_PROPERTY(int spacingTiny READ spacingTiny CONSTANT)
+    Q_PROPERTY(int spacingSmall READ spacingSmall CONSTANT)
+    Q_PROPERTY(int spacingMedium READ spacingMedium CONSTANT)
+    Q_PROPERTY(int spacingLarge READ spacingLarge CONSTANT)
+    Q_PROPERTY(int spacingXLarge READ spacingXLarge CONSTANT)
+    Q_PROPERTY(int spacingXXLarge READ spacingXXLarge CONSTANT)
+    Q_PROPERTY(int spacingHuge READ spacingHuge CONSTANT)
+    // The usual inset of a page's content from its sides, and the wide one of forms.
+    Q_PROPERTY(int pageMargin READ pageMargin CONSTANT)
+    Q_PROPERTY(int pageMarginWide READ pageMarginWide CONSTANT)
+    // Corner radii.
+    Q_PROPERTY(int radiusSmall READ radiusSmall CONSTANT)
+    Q_PROPERTY(int radiusMedium READ radiusMedium CONSTANT)
+    Q_PROPERTY(int radiusLarge READ radiusLarge CONSTANT)
+    // Fixed heights and strokes of shared furniture.
+    Q_PROPERTY(int appBarHeight READ appBarHeight CONSTANT)
+    Q_PROPERTY(int dividerThickness READ dividerThickness CONSTANT)
+    Q_PROPERTY(int focusRingWidth READ focusRingWidth CONSTANT)
+    Q_PROPERTY(QColor focusRingColor READ focusRingColor CONSTANT)
 public:
+    static constexpr int spacingTiny() { return 4; }
+    static constexpr int spacingSmall() { return 8; }
+    static constexpr int spacingMedium() { return 12; }
+    static constexpr int spacingLarge() { return 16; }
+    static constexpr int spacingXLarge() { return 20; }
+    static constexpr int spacingXXLarge() { return 24; }
+    static constexpr int spacingHuge() { return 32; }
+    static constexpr int pageMargin() { return spacingLarge(); }
+    static constexpr int pageMarginWide() { return spacingHuge(); }
+    static constexpr int radiusSmall() { return 4; }
+    static constexpr int radiusMedium() { return 8; }
+    static constexpr int radiusLarge() { return 12; }
+    static constexpr int appBarHeight() { return 56; }
+    static constexpr int dividerThickness() { return 2; }
+    static constexpr int focusRingWidth() { return 2; }
+
     explicit Style(QObject *parent = nullptr);
 
     static QColor colorPrimary() { return QColor::fromRgba(0xFFDC349E); }
@@ -78,6 +114,8 @@ public:
     static QColor windowBackground() { return QColor::fromRgba(0xFFF5F5F5); }
     // Grey at opacity 0.15, the colour of divider lines.
     static QColor dividerColor();
+    // Keyboard focus: the accent, which no filled button uses as its fill.
+    static QColor focusRingColor() { return colorAccent(); }
     static QString fontFamily() { return QStringLiteral("Quicksand"); }
     // The theme's primary colour, left at the Material default (it fills the app bars). Kept
     // here so the start-up path need not load the controls just to read it.

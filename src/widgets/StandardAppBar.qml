@@ -12,7 +12,7 @@ Rectangle {
 
     signal backClicked
 
-    implicitHeight: 56
+    implicitHeight: Style.appBarHeight
     color: Style.themePrimary
     z: 10
 
@@ -27,41 +27,40 @@ Rectangle {
         }
     }
 
+    // The 32-wide slot; the button's padding of 8 reaches past it.
     Item {
         id: leading
         visible: root.showBack
-        x: 16
+        x: Style.spacingLarge
         width: 32
         height: parent.height
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Back")
-        Accessible.onPressAction: back.clicked(null)
 
-        AppIcon {
-            anchors.centerIn: parent
-            name: "chevron_left"
-            size: 32
-            color: Style.white
-        }
-
-        MouseArea {
+        TapButton {
             id: back
             objectName: "appBarBack"
             anchors.fill: parent
-            anchors.margins: -8
-            cursorShape: Qt.PointingHandCursor
+            anchors.margins: -Style.spacingSmall
+            focusRingRadius: Style.radiusMedium
+            Accessible.name: qsTr("Back")
             onClicked: {
                 root.backClicked();
                 if (root.page)
                     root.page.close();
+            }
+
+            AppIcon {
+                anchors.centerIn: parent
+                name: "chevron_left"
+                size: 32
+                color: Style.white
             }
         }
     }
 
     StyledText {
         objectName: "appBarTitle"
-        x: root.showBack ? leading.x + leading.width + 16 : 16
-        width: root.width - x - 16
+        x: root.showBack ? leading.x + leading.width + Style.spacingLarge : Style.spacingLarge
+        width: root.width - x - Style.spacingLarge
         anchors.verticalCenter: parent.verticalCenter
         textStyle: Style.appBarStyle
         text: root.title

@@ -5,6 +5,9 @@ list(APPEND ORVANE_SOURCES
     widgets/bar_style.h widgets/bar_style.cpp)
 list(APPEND ORVANE_QML_FILES
     widgets/StyledText.qml
+    widgets/TapButton.qml
+    widgets/PageDots.qml
+    widgets/AppLogo.qml
     widgets/AppIcon.qml
     widgets/StandardAppBar.qml
     widgets/DividerLine.qml

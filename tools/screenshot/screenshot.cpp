@@ -38,6 +38,8 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."),
                       QStringLiteral("ms"), QStringLiteral("1500")});
     parser.addOption({QStringLiteral("desktop"), QStringLiteral("Lay out as on a desktop (the phone layout otherwise).")});
+    parser.addOption({QStringLiteral("sheet"), QStringLiteral("Bottom sheet type to open over the screen."),
+                      QStringLiteral("name")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")});
     parser.process(app);
 
@@ -83,6 +85,9 @@ int main(int argc, char *argv[])
             return 1;
         }
         navigator->push(&component, props.object().toVariantMap(), orvane::RouteKind::FadeThrough);
+        const QString sheet = parser.value(QStringLiteral("sheet"));
+        if (kTypeName.match(sheet).hasMatch())
+            navigator->pushSheet(navigator->componentFor(sheet));
     }
     const QString out = parser.value(QStringLiteral("out"));
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [window, out] {

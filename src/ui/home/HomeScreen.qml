@@ -28,8 +28,11 @@ AppPage {
         anchors.bottom: bar.top
         width: parent.width
         sourceComponent: [dashboard, appointment, notification, settings][root.home.body]
-        // Tab screens push their pages on the shell's navigator.
-        onLoaded: body.item.navigator = Qt.binding(() => root.navigator)
+        // Tab screens push their pages on the shell's navigator, as the shell's route.
+        onLoaded: {
+            body.item.navigator = Qt.binding(() => root.navigator);
+            body.item.routeId = Qt.binding(() => root.routeId);
+        }
     }
 
     Component {

@@ -20,30 +20,4 @@ void DashboardController::store(const HomeLists &lists)
     m_arrivals->setItems(lists.arrivals);
     m_arrivalRow->setItems(lists.arrivals.mid(0, kArrivalRowLimit));
 }
-
-SpecialistListController::SpecialistListController(QObject *parent)
-    : HomeDataController(parent), m_specialists(new SpecialistListModel(this))
-{
-}
-
-bool SpecialistListController::usesRoundPortraits(const QString &title)
-{
-    return title == QLatin1String("Ready to serve");
-}
-
-void SpecialistListController::store(const HomeLists &lists)
-{
-    m_specialists->setItems(lists.specialists);
-}
-
-ArrivalListController::ArrivalListController(QObject *parent)
-    : HomeDataController(parent), m_arrivals(new ArrivalListModel(this))
-{
-}
-
-void ArrivalListController::store(const HomeLists &lists)
-{
-    m_arrivals->setItems(lists.arrivals);
-}
-
 } // namespace orvane

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "ui/home/home_data.h"
+#include "ui/home/home_data_controller.h"
+#include "ui/home/arrival_list_model.h"
+#include "ui/home/category_list_model.h"
+#include "ui/home/specialist_list_model.h"
+
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace orvane {
 
@@ -39,43 +45,6 @@ private:
     SpecialistListModel *m_specialists;
     ArrivalListModel *m_arrivals;
     ArrivalListModel *m_arrivalRow;
-};
-
-// The specialists list: the document's "hair_specialist" array.
-class SpecialistListController : public HomeDataController {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(orvane::SpecialistListModel *specialists READ specialists CONSTANT)
-public:
-    explicit SpecialistListController(QObject *parent = nullptr);
-    [[nodiscard]] SpecialistListModel *specialists() const { return m_specialists; }
-
-    // Round portraits are for the "Ready to serve" strip's list only.
-    [[nodiscard]] Q_INVOKABLE static bool usesRoundPortraits(const QString &title);
-
-protected:
-    [[nodiscard]] HomeKey neededKeys() const override { return HomeKey::HairSpecialist; }
-    void store(const HomeLists &lists) override;
-
-private:
-    SpecialistListModel *m_specialists;
-};
-
-// The new-arrivals grid: the document's "arrival" array.
-class ArrivalListController : public HomeDataController {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(orvane::ArrivalListModel *arrivals READ arrivals CONSTANT)
-public:
-    explicit ArrivalListController(QObject *parent = nullptr);
-    [[nodiscard]] ArrivalListModel *arrivals() const { return m_arrivals; }
-
-protected:
-    [[nodiscard]] HomeKey neededKeys() const override { return HomeKey::Arrival; }
-    void store(const HomeLists &lists) override;
-
-private:
-    ArrivalListModel *m_arrivals;
 };
 
 } // namespace orvane

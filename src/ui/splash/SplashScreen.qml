@@ -8,17 +8,10 @@ AppPage {
 
     StandardBackdrop {}
 
-    Image {
+    AppLogo {
         objectName: "splashLogo"
-        source: "qrc:/assets/logo.png"
-        height: 150
-        width: implicitHeight > 0 ? 150 * implicitWidth / implicitHeight : 0
-        sourceSize.height: 300
-        fillMode: Image.PreserveAspectCrop
         anchors.horizontalCenter: parent.horizontalCenter
         y: 180
-        Accessible.role: Accessible.Graphic
-        Accessible.name: qsTr("Orvane salon")
     }
 
     CircularProgress {
@@ -35,10 +28,7 @@ AppPage {
         interval: 3000
         running: true
         repeat: false
-        // Gone or covered by the time it fires: nothing happens.
-        onTriggered: {
-            if (root.navigator && root.navigator.isCurrent(root.routeId))
-                root.navigator.pushReplacement(root.navigator.componentFor("IntroScreen"), {}, RouteKind.SlideRight);
-        }
+        // Gone or covered by the time it fires: the page base pushes nothing.
+        onTriggered: root.pushPageReplacement("IntroScreen", {}, RouteKind.SlideRight)
     }
 }

@@ -21,6 +21,10 @@ private slots:
     void backOnLastPageAsksToLeave();
     void sheetKeepsPageBelowVisible();
     void popRouteOnlyPopsTheTop();
+    void secondPushFromSamePageIsIgnored_data();
+    void secondPushFromSamePageIsIgnored();
+    void pushFromNeedsTheCurrentPage_data();
+    void pushFromNeedsTheCurrentPage();
 };
 
 void TestNavigator::offsets_data()
@@ -176,6 +180,95 @@ void TestNavigator::popRouteOnlyPopsTheTop()
     QCOMPARE(nav.depth(), 2);
     QVERIFY(nav.popRoute(b));
     QCOMPARE(nav.depth(), 1);
+}
+
+void TestNavigator::secondPushFromSamePageIsIgnored_data()
+{
+    QTest::addColumn<int>("placement");
+    QTest::addColumn<bool>("arriveBetween");
+    QTest::addColumn<int>("countAfterArrival");
+
+    // Two routes below the pusher's page: the base and the pusher itself.
+    QTest::newRow("on top, taps during slide") << int(Navigator::OnTop) << false << 3;
+    QTest::newRow("on top, tap after arrival") << int(Navigator::OnTop) << true << 3;
+    QTest::newRow("in place") << int(Navigator::InPlace) << false << 2;
+    QTest::newRow("in place, after arrival") << int(Navigator::InPlace) << true << 2;
+    QTest::newRow("alone on stack") << int(Navigator::AloneOnStack) << false << 1;
+    QTest::newRow("alone, after arrival") << int(Navigator::AloneOnStack) << true << 1;
+    QTest::newRow("sheet") << int(Navigator::AsSheet) << false << 3;
+}
+
+void TestNavigator::secondPushFromSamePageIsIgnored()
+{
+    QFETCH(int, placement);
+    QFETCH(bool, arriveBetween);
+    QFETCH(int, countAfterArrival);
+
+    Navigator nav;
+    QAbstractItemModelTester tester(&nav, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int base = nav.push(nullptr, {}, RouteKind::FadeThrough);
+    nav.arrived(base);
+    const int pusher = nav.push(nullptr);
+    nav.arrived(pusher);
+
+    const auto where = static_cast<Navigator::Placement>(placement);
+    const int first = nav.pushFrom(pusher, where, nullptr);
+    QVERIFY(first != 0);
+    QVERIFY(nav.isCurrent(first));
+    if (arriveBetween)
+        nav.arrived(first);
+    QCOMPARE(nav.pushFrom(pusher, where, nullptr), 0);
+    QVERIFY(nav.isCurrent(first));
+    nav.arrived(first);
+    QCOMPARE(nav.count(), countAfterArrival);
+}
+
+void TestNavigator::pushFromNeedsTheCurrentPage_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("current page") << "current" << true;
+    QTest::newRow("page entering") << "entering" << true;
+    QTest::newRow("page leaving") << "leaving" << false;
+    QTest::newRow("page under another") << "covered" << false;
+    QTest::newRow("page under a sheet") << "underSheet" << false;
+    QTest::newRow("page whose pushed page is leaving") << "abovePopped" << true;
+    QTest::newRow("page not on the stack") << "unknown" << false;
+    QTest::newRow("no page") << "none" << false;
+}
+
+void TestNavigator::pushFromNeedsTheCurrentPage()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, allowed);
+
+    Navigator nav;
+    const int base = nav.push(nullptr, {}, RouteKind::FadeThrough);
+    nav.arrived(base);
+    int from = nav.push(nullptr);
+    if (situation != QLatin1String("entering"))
+        nav.arrived(from);
+    if (situation == QLatin1String("leaving")) {
+        QVERIFY(nav.pop());
+    } else if (situation == QLatin1String("covered")) {
+        nav.arrived(nav.push(nullptr));
+    } else if (situation == QLatin1String("underSheet")) {
+        nav.arrived(nav.pushSheet(nullptr));
+    } else if (situation == QLatin1String("abovePopped")) {
+        const int above = nav.pushFrom(from, Navigator::OnTop, nullptr);
+        nav.arrived(above);
+        QVERIFY(nav.popRoute(above)); // still sliding out
+    } else if (situation == QLatin1String("unknown")) {
+        from = 9999;
+    } else if (situation == QLatin1String("none")) {
+        from = 0;
+    }
+
+    const int before = nav.count();
+    const int pushed = nav.pushFrom(from, Navigator::OnTop, nullptr);
+    QCOMPARE(pushed != 0, allowed);
+    QCOMPARE(nav.count(), before + (allowed ? 1 : 0));
 }
 
 QTEST_GUILESS_MAIN(TestNavigator)

@@ -28,7 +28,7 @@ Column {
     }
 
     Repeater {
-        model: root.core.rowsOnPage(root.pageIndex)
+        model: root.core ? root.core.rowsOnPage(root.pageIndex) : 0
 
         Row {
             id: dayRow

@@ -1,0 +1,89 @@
+import QtQuick
+import Orvane
+
+// Rescheduling: the booking form with the appointment's specialist as a fixed row.
+AppPage {
+    id: root
+    objectName: "RescheduleAppointmentScreen"
+
+    readonly property BookingFormController controller: formState
+
+    BookingFormController {
+        id: formState
+    }
+
+    BookingForm {
+        anchors.fill: parent
+        page: root
+        form: formState
+        title: qsTr("Reschedule Appointment")
+        specialistHeading: qsTr("Hair Specialist")
+        actionLabel: qsTr("Reschedule")
+        specialistSection: specialistRow
+        onActionClicked: root.pushPage("PaymentScreen", {}, RouteKind.SlideRight)
+    }
+
+    Component {
+        id: specialistRow
+
+        Item {
+            id: row
+            objectName: "rescheduleSpecialist"
+            height: 86
+
+            Rectangle {
+                id: frame
+                width: 86
+                height: 86
+                radius: 12
+                color: "transparent"
+                border.width: 3
+                border.color: Style.colorAccent
+
+                FadeInImage {
+                    x: 3
+                    y: 3
+                    width: 80
+                    height: 80
+                    radius: 8
+                    source: "qrc:/assets/images/extra/hair_cut_a.jpg"
+                    placeholder: "qrc:/assets/placeholder_rect.png"
+                }
+            }
+            Column {
+                anchors.left: frame.right
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                StyledText {
+                    objectName: "specialistName"
+                    textStyle: Style.boldTextStyle
+                    textColor: Style.colorAccent
+                    text: "Nils Varrow"
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                StarRating {
+                    rating: 4.0
+                    starSize: 18
+                    starColor: Style.colorAccent
+                }
+                StyledText {
+                    objectName: "specialistFees"
+                    textStyle: Style.smallBoldTextStyle
+                    textColor: Style.colorAccent
+                    text: "$ " + "50"
+                    maximumLineCount: 1
+                }
+            }
+            BookingTap {
+                anchors.fill: parent
+                radius: 12
+                washColor: "#14000000"
+                accessibleName: "Nils Varrow"
+                onTapped: root.pushPage("SpecialistDetailsScreen", {}, RouteKind.SlideRight)
+            }
+        }
+    }
+}

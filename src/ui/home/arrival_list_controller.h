@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/home/home_data_controller.h"
+#include "ui/home/arrival_list_model.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+// The new-arrivals grid: the document's "arrival" array.
+class ArrivalListController : public HomeDataController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(orvane::ArrivalListModel *arrivals READ arrivals CONSTANT)
+public:
+    explicit ArrivalListController(QObject *parent = nullptr);
+    [[nodiscard]] ArrivalListModel *arrivals() const { return m_arrivals; }
+
+protected:
+    [[nodiscard]] HomeKey neededKeys() const override { return HomeKey::Arrival; }
+    void store(const HomeLists &lists) override;
+
+private:
+    ArrivalListModel *m_arrivals;
+};
+
+} // namespace orvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCborValue>
+#include <QObject>
+#include <QString>
+
+namespace orvane {
+
+struct ArrivalRecord {
+    Q_GADGET
+    Q_PROPERTY(QString img MEMBER img)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString price MEMBER price)
+    Q_PROPERTY(QString discount MEMBER discount)
+public:
+    QString img;
+    QString title;
+    QString price;    // text form
+    QString discount; // text form
+};
+
+// where names the record in warnings about its fields.
+[[nodiscard]] ArrivalRecord arrivalFromJson(const QCborValue &value,
+                                  const QString &where = QStringLiteral("arrival"));
+
+} // namespace orvane
