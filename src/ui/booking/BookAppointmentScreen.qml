@@ -3,7 +3,7 @@ import Orvane
 
 // The booking form: a date, a time slot, a hair specialist and a comment, then "Book Now".
 // Nothing chosen here is handed on.
-AppPage {
+BookingForm {
     id: root
     objectName: "BookAppointmentScreen"
 
@@ -16,17 +16,12 @@ AppPage {
         id: booking
     }
 
-    BookingForm {
-        id: form
-        anchors.fill: parent
-        page: root
-        form: booking.form
-        title: qsTr("Book Appointment")
-        specialistHeading: qsTr("Choose Hair Specialist")
-        actionLabel: qsTr("Book Now")
-        specialistSection: strip
-        onActionClicked: root.pushPage("PaymentScreen", {}, RouteKind.SlideRight)
-    }
+    form: booking.form
+    title: qsTr("Book Appointment")
+    specialistHeading: qsTr("Choose Hair Specialist")
+    actionLabel: qsTr("Book Now")
+    specialistSection: strip
+    onActionClicked: root.pushPage("PaymentScreen", {}, RouteKind.SlideRight)
 
     Component {
         id: strip
@@ -36,7 +31,7 @@ AppPage {
             objectName: "specialistStrip"
             height: root.desktop ? 250 : 226
             orientation: ListView.Horizontal
-            spacing: 16
+            spacing: Style.spacingLarge
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: booking.specialists

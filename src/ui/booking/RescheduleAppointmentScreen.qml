@@ -2,7 +2,7 @@ import QtQuick
 import Orvane
 
 // Rescheduling: the booking form with the appointment's specialist as a fixed row.
-AppPage {
+BookingForm {
     id: root
     objectName: "RescheduleAppointmentScreen"
 
@@ -12,16 +12,12 @@ AppPage {
         id: formState
     }
 
-    BookingForm {
-        anchors.fill: parent
-        page: root
-        form: formState
-        title: qsTr("Reschedule Appointment")
-        specialistHeading: qsTr("Hair Specialist")
-        actionLabel: qsTr("Reschedule")
-        specialistSection: specialistRow
-        onActionClicked: root.pushPage("PaymentScreen", {}, RouteKind.SlideRight)
-    }
+    form: formState
+    title: qsTr("Reschedule Appointment")
+    specialistHeading: qsTr("Hair Specialist")
+    actionLabel: qsTr("Reschedule")
+    specialistSection: specialistRow
+    onActionClicked: root.pushPage("PaymentScreen", {}, RouteKind.SlideRight)
 
     Component {
         id: specialistRow
@@ -35,7 +31,7 @@ AppPage {
                 id: frame
                 width: 86
                 height: 86
-                radius: 12
+                radius: Style.radiusLarge
                 color: "transparent"
                 border.width: 3
                 border.color: Style.colorAccent
@@ -45,16 +41,16 @@ AppPage {
                     y: 3
                     width: 80
                     height: 80
-                    radius: 8
+                    radius: Style.radiusMedium
                     source: "qrc:/assets/images/extra/hair_cut_a.jpg"
                     placeholder: "qrc:/assets/placeholder_rect.png"
                 }
             }
             Column {
                 anchors.left: frame.right
-                anchors.leftMargin: 16
+                anchors.leftMargin: Style.spacingLarge
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
+                spacing: Style.spacingTiny
 
                 StyledText {
                     objectName: "specialistName"
@@ -79,7 +75,7 @@ AppPage {
             }
             BookingTap {
                 anchors.fill: parent
-                radius: 12
+                radius: Style.radiusLarge
                 washColor: "#14000000"
                 accessibleName: "Nils Varrow"
                 onTapped: root.pushPage("SpecialistDetailsScreen", {}, RouteKind.SlideRight)

@@ -37,7 +37,7 @@ BottomSheet {
             Rectangle {
                 id: radio
                 objectName: "radio"
-                x: 16
+                x: Style.pageMargin
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
@@ -74,14 +74,14 @@ BottomSheet {
         }
     }
 
-    Item { width: 1; height: 8 }
+    Item { width: 1; height: Style.spacingSmall }
     Rectangle {
         id: pay
         objectName: "payButton"
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         width: 250
         height: payLabel.implicitHeight + 32
-        radius: 8
+        radius: Style.radiusMedium
         color: Style.colorAccent
 
         StyledText {
@@ -93,10 +93,10 @@ BottomSheet {
         }
         BookingTap {
             anchors.fill: parent
-            radius: 8
+            radius: Style.radiusMedium
             accessibleName: qsTr("Pay")
             onTapped: root.pushPage(payment.resultScreen, {}, RouteKind.SlideRight)
         }
     }
-    Item { width: 1; height: 16 }
+    Item { width: 1; height: Style.spacingLarge }
 }
