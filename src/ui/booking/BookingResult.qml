@@ -82,7 +82,7 @@ Item {
                 topPadding: Style.spacingTiny
                 textStyle: Style.mediumTextStyle
                 textColor: Style.colorAccent
-                textFormat: Text.StyledText
+                textFormat: Text.RichText
                 text: root.secondMessage
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
