@@ -20,6 +20,18 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
 
+// Pages are delegates without a QObject parent: walk the visual tree.
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 double percentile(std::vector<double> v, double p)
 {
     std::sort(v.begin(), v.end());
@@ -65,7 +77,7 @@ int main(int argc, char *argv[])
         nav->push(nav->componentFor(QStringLiteral("AppointmentSuccessScreen")), {}, orvane::RouteKind::FadeThrough);
     });
     QTimer::singleShot(2000, [&] {
-        confetti = window->contentItem()->findChild<QObject *>(QStringLiteral("confetti"));
+        confetti = findItem(window->contentItem(), QStringLiteral("confetti"));
         clock.start();
         measuring = true;
     });
