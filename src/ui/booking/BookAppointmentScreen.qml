@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
 
@@ -7,50 +8,45 @@ BookingForm {
     id: root
     objectName: "BookAppointmentScreen"
 
-    readonly property BookAppointmentController controller: booking
+    // The document to read; tests point this at fixtures.
+    property string documentPath
+    readonly property BookAppointmentController controller: BookAppointmentController {}
     readonly property bool desktop: Platform.isWindowsDesktop
-    // The packaged document unless a test points elsewhere.
-    property alias documentPath: booking.documentPath
 
-    BookAppointmentController {
-        id: booking
-    }
-
-    form: booking.form
+    form: root.controller.form
     title: qsTr("Book Appointment")
     specialistHeading: qsTr("Choose Hair Specialist")
     actionLabel: qsTr("Book Now")
-    specialistSection: strip
     onActionClicked: root.pushPage("PaymentScreen", {}, RouteKind.SlideRight)
 
-    Component {
-        id: strip
+    specialistSection: ListView {
+        id: list
+        objectName: "specialistStrip"
+        height: root.desktop ? 250 : 226
+        orientation: ListView.Horizontal
+        spacing: Style.spacingLarge
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.controller.specialists
+        // Tab walks the cards; the focused card is kept in view.
+        keyNavigationEnabled: false
 
-        ListView {
-            id: list
-            objectName: "specialistStrip"
-            height: root.desktop ? 250 : 226
-            orientation: ListView.Horizontal
-            spacing: Style.spacingLarge
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: booking.specialists
-            // Tab walks the cards; keep the focused card in view.
-            keyNavigationEnabled: false
+        delegate: BookingSpecialistCard {
+            id: card
 
-            delegate: BookingSpecialistCard {
-                id: card
+            required property int index
 
-                required property int index
-
-                objectName: "bookingSpecialist"
-                width: ContextX.width * (root.desktop ? 0.15 : 0.25)
-                selected: card.index === booking.selectedSpecialist
-                onTapped: booking.selectSpecialist(card.index)
-                onTapFocusedChanged: if (card.tapFocused) list.positionViewAtIndex(card.index, ListView.Contain)
-            }
+            objectName: "bookingSpecialist"
+            width: ContextX.width * (root.desktop ? 0.15 : 0.25)
+            selected: card.index === root.controller.selectedSpecialist
+            onTapped: root.controller.selectSpecialist(card.index)
+            onTapFocusedChanged: if (card.tapFocused) list.positionViewAtIndex(card.index, ListView.Contain)
         }
     }
 
-    Component.onCompleted: booking.dummyDataLoad()
+    Component.onCompleted: {
+        if (root.documentPath.length > 0)
+            root.controller.documentPath = root.documentPath;
+        root.controller.dummyDataLoad();
+    }
 }

@@ -11,7 +11,7 @@ ScaffoldPage {
     required property string specialistHeading
     required property string actionLabel
     // The specialist strip or row, placed under its heading.
-    required property Component specialistSection
+    required property Item specialistSection
     readonly property real innerWidth: root.width - 2 * Style.pageMargin
 
     signal actionClicked
@@ -49,9 +49,10 @@ ScaffoldPage {
         bottomPadding: Style.spacingMedium + Style.spacingSmall
         text: root.specialistHeading
     }
-    Loader {
+    Item {
+        id: specialistSlot
         width: root.innerWidth
-        sourceComponent: root.specialistSection
+        height: root.specialistSection ? root.specialistSection.height : 0
     }
     BookingHeading {
         topPadding: Style.spacingLarge
@@ -83,6 +84,9 @@ ScaffoldPage {
             onClicked: root.actionClicked()
         }
     }
+
+    Binding { target: root.specialistSection; property: "parent"; value: specialistSlot }
+    Binding { target: root.specialistSection; property: "width"; value: specialistSlot.width }
 
     // Every redraw of the form hands the calendar its inputs again.
     Connections {

@@ -9,7 +9,7 @@ ScaffoldPage {
     objectName: "PaymentScreen"
 
     // The screen's pulse: both double arrows fade in and out together.
-    property real elapsed: 0
+    property real elapsed
     readonly property real arrowOpacity: Curves.pulseOpacity(Curves.pulseController(root.elapsed, false))
 
     title: qsTr("Payment")

@@ -8,14 +8,10 @@ BottomSheet {
     id: root
     objectName: "SelectPaymentScreen"
 
-    readonly property SelectPaymentController controller: payment
+    readonly property SelectPaymentController controller: SelectPaymentController {}
 
     title: qsTr("Choose Payment Option")
     bandColor: Style.colorAccent
-
-    SelectPaymentController {
-        id: payment
-    }
 
     Repeater {
         model: [
@@ -28,7 +24,7 @@ BottomSheet {
             id: option
 
             required property var modelData
-            readonly property bool on: option.modelData.value === payment.selectedOption
+            readonly property bool on: option.modelData.value === root.controller.selectedOption
 
             objectName: "paymentOption"
             width: root.width
@@ -69,7 +65,7 @@ BottomSheet {
                 role: Accessible.RadioButton
                 checked: option.on
                 accessibleName: option.modelData.label
-                onTapped: payment.select(option.modelData.value)
+                onTapped: root.controller.select(option.modelData.value)
             }
         }
     }
@@ -95,7 +91,7 @@ BottomSheet {
             anchors.fill: parent
             radius: Style.radiusMedium
             accessibleName: qsTr("Pay")
-            onTapped: root.pushPage(payment.resultScreen, {}, RouteKind.SlideRight)
+            onTapped: root.pushPage(root.controller.resultScreen, {}, RouteKind.SlideRight)
         }
     }
     Item { width: 1; height: Style.spacingLarge }
