@@ -8,7 +8,8 @@
 #include "ui/home/specialist_list_controller.h"
 #include "ui/home/json_reader.h"
 #include "utils/navigator.h"
-#include "utils/routes.h"
+#include "utils/context_x.h"
+#include "utils/platform.h"
 #include "utils/slide_route.h"
 
 #include <QCborArray>
@@ -441,10 +442,8 @@ int benchMemory(bool desktop)
     const long before = statusKb("VmHWM:");
     const int width = desktop ? 1300 : 450;
     Stage stage(width, 900);
-    if (desktop) {
-        auto *platform = stage.engine.singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
-        platform->overrideForTesting(1);
-    }
+    auto *platform = stage.engine.singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
+    platform->overrideForTesting(desktop ? 1 : 0);
     QStringList scrolled;
     auto find = [&](QQuickItem *page, const char *name) { return findItem(page, QString::fromLatin1(name)); };
 

@@ -16,6 +16,8 @@ AppPage {
     property bool showBackdrop: true
     // Replaces the default column body; a Flickable given here stops hard at its ends.
     property Item body: null
+    // Inset of that body from the page's left and right edges.
+    property real bodySideMargin: 0
     // Pinned under the body, inside `footerPadding`.
     property Item footer: null
     property real footerPadding: Style.pageMargin
@@ -77,7 +79,13 @@ AppPage {
 
     // Declarative, so a body or footer given at creation or later lands the same way.
     Binding { target: root.body; property: "parent"; value: bodyArea; when: root.body !== null }
-    Binding { target: root.body; property: "width"; value: bodyArea.width; when: root.body !== null }
+    Binding { target: root.body; property: "x"; value: root.bodySideMargin; when: root.body !== null }
+    Binding {
+        target: root.body
+        property: "width"
+        value: bodyArea.width - 2 * root.bodySideMargin
+        when: root.body !== null
+    }
     Binding { target: root.body; property: "height"; value: bodyArea.height; when: root.body !== null }
     Binding {
         target: root.body

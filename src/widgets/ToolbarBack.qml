@@ -2,6 +2,7 @@ import QtQuick
 import Orvane
 
 // The round back button of screens without an app bar; pops the page it is shown on.
+// Only the circle takes taps, not the padding around it.
 Item {
     id: root
 
@@ -9,39 +10,36 @@ Item {
 
     signal clicked
 
-    implicitWidth: 72
-    implicitHeight: 72
+    implicitWidth: circle.width + 2 * circle.x
+    implicitHeight: circle.height + 2 * circle.y
 
-    Rectangle {
+    TapButton {
         id: circle
-        x: 16
-        y: 16
+        objectName: "toolbarBackTap"
+        x: Style.spacingLarge
+        y: Style.spacingLarge
         width: 40
         height: 40
-        radius: 20
-        color: Style.colorPrimary
-        Accessible.role: Accessible.Button
+        focusRingRadius: circle.width / 2
         Accessible.name: qsTr("Back")
-        Accessible.onPressAction: tap.clicked(null)
-
-        Image {
-            anchors.centerIn: parent
-            width: 24
-            height: 24
-            sourceSize.width: 48
-            sourceSize.height: 48
-            source: "qrc:/assets/arrow.png"
+        onClicked: {
+            root.clicked();
+            if (root.page)
+                root.page.close();
         }
 
-        MouseArea {
-            id: tap
-            objectName: "toolbarBackTap"
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                root.clicked();
-                if (root.page)
-                    root.page.close();
+        background: Rectangle {
+            radius: circle.width / 2
+            color: Style.colorPrimary
+        }
+        contentItem: Item {
+            Image {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                sourceSize.width: 48
+                sourceSize.height: 48
+                source: "qrc:/assets/arrow.png"
             }
         }
     }

@@ -113,6 +113,7 @@ void RoundedImage::reload()
     if (m_source.isEmpty()) {
         m_image = QImage();
         m_loadedFor = QSize();
+        m_loadedSource.clear();
         setStatus(Null);
         update();
         return;
@@ -122,8 +123,9 @@ void RoundedImage::reload()
     const QSize target = (size() * dpr * 1.5).toSize().boundedTo(QSize(2048, 2048));
     if (target.isEmpty())
         return;
-    if (m_status == Ready && m_loadedFor.width() >= target.width() &&
-        m_loadedFor.height() >= target.height() && !m_image.isNull())
+    // A bigger box needs a sharper decode; a new source or fit always needs a new one.
+    if (m_status == Ready && m_loadedSource == m_source && m_loadedCover == m_cover &&
+        m_loadedFor.width() >= target.width() && m_loadedFor.height() >= target.height() && !m_image.isNull())
         return;
     setStatus(Loading);
     const quint64 generation = m_generation;
@@ -135,11 +137,13 @@ void RoundedImage::reload()
         // Delivered on the UI thread, where the guard can be read safely.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, image = std::move(image), target, generation]() mutable {
+            [self, image = std::move(image), source, target, cover, generation]() mutable {
                 if (!self || generation != self->m_generation)
                     return;
                 self->m_image = std::move(image);
                 self->m_loadedFor = target;
+                self->m_loadedSource = source;
+                self->m_loadedCover = cover;
                 self->setStatus(self->m_image.isNull() ? Error : Ready);
                 self->update();
             },

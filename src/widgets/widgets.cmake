@@ -5,6 +5,8 @@ list(APPEND ORVANE_SOURCES
 list(APPEND ORVANE_QML_FILES
     widgets/StyledText.qml
     widgets/TapButton.qml
+    widgets/PageDots.qml
+    widgets/AppLogo.qml
     widgets/AppIcon.qml
     widgets/StandardAppBar.qml
     widgets/DividerLine.qml

@@ -11,7 +11,7 @@ BookingForm {
     // The document to read; tests point this at fixtures.
     property string documentPath
     readonly property BookAppointmentController controller: BookAppointmentController {}
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
 
     form: root.controller.form
     title: qsTr("Book Appointment")

@@ -11,7 +11,7 @@ Item {
     required property real rating
     required property string fees
     required property bool selected
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
 
     readonly property bool tapFocused: tap.activeFocus
 

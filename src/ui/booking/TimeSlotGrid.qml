@@ -7,7 +7,7 @@ Grid {
     id: root
 
     required property BookingFormController form
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
     readonly property real cellWidth: root.width / root.columns
 
     objectName: "slotGrid"

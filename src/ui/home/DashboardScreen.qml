@@ -11,7 +11,7 @@ AppPage {
     // The document to read; tests point this at fixtures.
     property string documentPath
     readonly property DashboardController dashboardState: DashboardController {}
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
     readonly property real cardWidth: CatalogueLayout.cardWidth(root.desktop, ContextX.width)
 
     // The lists this screen opens read the same document as it does.
@@ -74,54 +74,70 @@ AppPage {
 
             Item { width: 1; height: 16 }
 
-            // Category grid: as tall as its rows, no scrolling of its own.
+            // Category grid: as tall as its rows, no scrolling of its own. Its view covers
+            // only the part of the grid that the page shows, so that tiles are created near
+            // the screen and not all at once, however many categories the document has.
             Item {
+                id: gridArea
                 width: column.width
-                height: grid.height + 32
+                height: gridArea.fullHeight + 32
 
-                Grid {
+                readonly property int columns: CatalogueLayout.categoryColumns(root.desktop)
+                readonly property real tileWidth: CatalogueLayout.gridCellWidth(column.width - 32, gridArea.columns, 8)
+                readonly property real tileHeight: CatalogueLayout.gridCellHeight(
+                    column.width - 32, gridArea.columns, 8, CatalogueLayout.categoryTileRatio(root.desktop, ContextX.width))
+                readonly property real fullHeight: Math.ceil(root.dashboardState.categories.count / gridArea.columns)
+                                                   * gridArea.tileHeight
+                // How far the page has scrolled into the grid, kept within it.
+                readonly property real offset: Math.max(0, Math.min(page.contentY - gridArea.y - 16,
+                                                                     gridArea.fullHeight - grid.height))
+
+                GridView {
                     id: grid
                     objectName: "categoryGrid"
+                    readonly property int columns: gridArea.columns
                     x: 16
-                    y: 16
-                    width: column.width - 32
-                    columns: CatalogueLayout.categoryColumns(root.desktop)
-                    columnSpacing: 8
-                    rowSpacing: 0
+                    y: 16 + gridArea.offset
+                    // One spacing more than the tiles need, so that the columns always fit.
+                    width: gridArea.columns * grid.cellWidth + 1
+                    height: Math.min(gridArea.fullHeight, page.height)
+                    cellWidth: gridArea.tileWidth + 8
+                    cellHeight: gridArea.tileHeight
+                    interactive: false
+                    contentY: gridArea.offset
+                    model: root.dashboardState.categories
+                    // The view may move itself (a model reset puts it at the start).
+                    onContentYChanged: if (grid.contentY !== gridArea.offset) grid.contentY = gridArea.offset
+                    Connections {
+                        target: gridArea
+                        function onOffsetChanged() { grid.contentY = gridArea.offset; }
+                    }
 
-                    readonly property real cellWidth: CatalogueLayout.gridCellWidth(grid.width, grid.columns, 8)
-                    readonly property real cellHeight: CatalogueLayout.gridCellHeight(
-                        grid.width, grid.columns, 8, CatalogueLayout.categoryTileRatio(root.desktop, ContextX.width))
+                    delegate: Item {
+                        id: tile
+                        objectName: "categoryTile"
+                        required property int index
+                        required property string img
+                        required property string title
 
-                    Repeater {
-                        model: root.dashboardState.categories
+                        width: gridArea.tileWidth
+                        height: gridArea.tileHeight
+                        Accessible.role: Accessible.Button
+                        Accessible.name: tile.title
 
-                        delegate: Item {
-                            id: tile
-                            objectName: "categoryTile"
-                            required property int index
-                            required property string img
-                            required property string title
+                        // Cards are built a piece at a time between frames, so that
+                        // storing the lists never holds the UI thread for long.
+                        Loader {
+                            objectName: "cardLoader"
+                            anchors.fill: parent
+                            asynchronous: true
+                            Component.onCompleted: setSource("CategoryTile.qml", { img: tile.img, title: tile.title })
+                        }
 
-                            width: grid.cellWidth
-                            height: grid.cellHeight
-                            Accessible.role: Accessible.Button
-                            Accessible.name: tile.title
-
-                            // Cards are built a piece at a time between frames, so that
-                            // storing the lists never holds the UI thread for long.
-                            Loader {
-                                objectName: "cardLoader"
-                                anchors.fill: parent
-                                asynchronous: true
-                                Component.onCompleted: setSource("CategoryTile.qml", { img: tile.img, title: tile.title })
-                            }
-
-                            TapSplash {
-                                anchors.fill: parent
-                                // The service list is not part of the app yet: a tap does nothing.
-                                onClicked: {}
-                            }
+                        TapSplash {
+                            anchors.fill: parent
+                            // The service list is not part of the app yet: a tap does nothing.
+                            onClicked: {}
                         }
                     }
                 }

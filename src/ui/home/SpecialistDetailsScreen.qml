@@ -1,146 +1,131 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Orvane
 
 // One specialist's page: picture, completed services, skills, price, reviews and booking.
 // It shows the same content whichever specialist was tapped.
-AppPage {
+ScaffoldPage {
     id: root
     objectName: "SpecialistDetailsScreen"
 
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
+    // The sample specialist this page shows.
+    readonly property string specialistName: qsTr("Nils Varrow")
+    readonly property string picture: "assets/images/extra/hair_cut_a.jpg"
+    readonly property string completedServices: "50 "
+    readonly property list<string> skills: [
+        qsTr("Hair Color"), qsTr("Hair Color"), qsTr("Hair Color"), qsTr("Hair Color"), qsTr("Hair Color")
+    ]
+    readonly property string price: "50"
+    readonly property int reviewCount: 3
 
-    StandardAppBar {
-        id: appBar
-        width: parent.width
-        title: "Nils Varrow"
-        page: root
+    flickable.objectName: "detailsPage"
+    title: root.specialistName
+
+    FadeInImage {
+        objectName: "detailsPicture"
+        width: ContextX.width
+        height: CatalogueLayout.detailsPictureHeight(root.desktop, ContextX.height)
+        source: "qrc:/" + root.picture
+        placeholder: "qrc:/assets/placeholder.png"
+    }
+    Rectangle {
+        width: root.width
+        height: 5
+        color: Style.colorPrimary
     }
 
-    Item {
-        anchors.top: appBar.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        clip: true
+    ColumnLayout {
+        id: details
+        x: Style.pageMargin
+        width: root.width - 2 * Style.pageMargin
+        spacing: 0
 
-        StandardBackdrop {}
-
-        Flickable {
-            id: page
-            objectName: "detailsPage"
-            anchors.fill: parent
-            contentHeight: column.height
-            boundsBehavior: Flickable.StopAtBounds
-            flickableDirection: Flickable.VerticalFlick
-
-            Column {
-                id: column
-                width: page.width
-
-                FadeInImage {
-                    objectName: "detailsPicture"
-                    width: ContextX.width
-                    height: CatalogueLayout.detailsPictureHeight(root.desktop, ContextX.height)
-                    source: "qrc:/assets/images/extra/hair_cut_a.jpg"
-                    placeholder: "qrc:/assets/placeholder.png"
-                }
-                Rectangle {
-                    width: column.width
-                    height: 5
-                    color: Style.colorPrimary
-                }
-
-                Column {
-                    id: details
-                    x: 16
-                    width: column.width - 32
-                    topPadding: 16
-                    bottomPadding: 16
-
-                    StyledText {
-                        textStyle: Style.boldLargeTextStyle
-                        textColor: Style.colorPrimary
-                        text: "Total Completed Services"
-                    }
-                    Item { width: 1; height: 12 }
-                    StyledText {
-                        objectName: "completedCount"
-                        textStyle: Style.boldTextStyle
-                        textColor: Style.colorAccent
-                        text: "50 "
-                    }
-                    Item { width: 1; height: 12 + 8 }
-                    StyledText {
-                        textStyle: Style.boldLargeTextStyle
-                        textColor: Style.colorPrimary
-                        text: "Specialist"
-                    }
-                    Item { width: 1; height: 12 }
-                    Column {
-                        objectName: "skillList"
-                        width: details.width
-                        spacing: 8
-                        Repeater {
-                            model: 5
-                            StyledText {
-                                objectName: "skill"
-                                width: details.width
-                                textStyle: Style.mediumTextStyle
-                                textColor: Style.colorAccent
-                                text: "• Hair Color"
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                            }
-                        }
-                    }
-                    Item { width: 1; height: 12 + 8 }
-                    StyledText {
-                        textStyle: Style.boldLargeTextStyle
-                        textColor: Style.colorPrimary
-                        text: "Price"
-                    }
-                    Item { width: 1; height: 12 }
-                    StyledText {
-                        objectName: "price"
-                        textStyle: Style.boldTextStyle
-                        textColor: Style.colorAccent
-                        text: "$ " + "50"
-                    }
-                    Item { width: 1; height: 12 }
-                    SectionHeader {
-                        objectName: "reviewsHeader"
-                        width: details.width
-                        leftPadding: 0
-                        rightPadding: 0
-                        topPadding: 8
-                        bottomPadding: 12
-                        title: "Reviews"
-                        onViewAllClicked: root.pushPage("ReviewListScreen", {}, RouteKind.SlideRight)
-                    }
-                    Column {
-                        objectName: "reviews"
-                        width: details.width
-                        spacing: 16
-                        Repeater {
-                            model: 3
-                            ReviewEntry {
-                                objectName: "reviewEntry"
-                                width: details.width
-                            }
-                        }
-                    }
-                    Item { width: 1; height: 16 + 16 }
-                    PulsingButton {
-                        objectName: "bookAppointment"
-                        x: 16
-                        width: details.width - 32
-                        text: "Book Appointment"
-                        onClicked: root.pushPage("BookAppointmentScreen", {}, RouteKind.SlideRight)
-                    }
-                    Item { width: 1; height: 16 }
+        StyledText {
+            Layout.topMargin: Style.spacingLarge
+            textStyle: Style.boldLargeTextStyle
+            textColor: Style.colorPrimary
+            text: qsTr("Total Completed Services")
+        }
+        StyledText {
+            objectName: "completedCount"
+            Layout.topMargin: Style.spacingMedium
+            textStyle: Style.boldTextStyle
+            textColor: Style.colorAccent
+            text: root.completedServices
+        }
+        StyledText {
+            Layout.topMargin: Style.spacingXLarge
+            textStyle: Style.boldLargeTextStyle
+            textColor: Style.colorPrimary
+            text: qsTr("Specialist")
+        }
+        Column {
+            objectName: "skillList"
+            Layout.topMargin: Style.spacingMedium
+            Layout.fillWidth: true
+            spacing: Style.spacingSmall
+            Repeater {
+                model: root.skills
+                StyledText {
+                    required property string modelData
+                    objectName: "skill"
+                    width: details.width
+                    textStyle: Style.mediumTextStyle
+                    textColor: Style.colorAccent
+                    text: qsTr("• %1").arg(modelData)
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                 }
             }
+        }
+        StyledText {
+            Layout.topMargin: Style.spacingXLarge
+            textStyle: Style.boldLargeTextStyle
+            textColor: Style.colorPrimary
+            text: qsTr("Price")
+        }
+        StyledText {
+            objectName: "price"
+            Layout.topMargin: Style.spacingMedium
+            textStyle: Style.boldTextStyle
+            textColor: Style.colorAccent
+            text: qsTr("$ %1").arg(root.price)
+        }
+        SectionHeader {
+            objectName: "reviewsHeader"
+            Layout.topMargin: Style.spacingMedium
+            Layout.fillWidth: true
+            leftPadding: 0
+            rightPadding: 0
+            topPadding: Style.spacingSmall
+            bottomPadding: Style.spacingMedium
+            title: qsTr("Reviews")
+            onViewAllClicked: root.pushPage("ReviewListScreen", {}, RouteKind.SlideRight)
+        }
+        Column {
+            objectName: "reviews"
+            Layout.fillWidth: true
+            spacing: Style.spacingLarge
+            Repeater {
+                model: root.reviewCount
+                ReviewEntry {
+                    objectName: "reviewEntry"
+                    width: details.width
+                }
+            }
+        }
+        PulsingButton {
+            objectName: "bookAppointment"
+            Layout.topMargin: Style.spacingHuge
+            Layout.bottomMargin: Style.spacingHuge
+            Layout.leftMargin: Style.pageMargin
+            Layout.rightMargin: Style.pageMargin
+            Layout.fillWidth: true
+            text: qsTr("Book Appointment")
+            onClicked: root.pushPage("BookAppointmentScreen", {}, RouteKind.SlideRight)
         }
     }
 }

@@ -3,16 +3,15 @@ import QtQuick
 import Orvane
 
 // The specialists of the home data document under the title the opener gives.
-AppPage {
+ScaffoldPage {
     id: root
     objectName: "SpecialistListScreen"
 
-    property string title
     // The document to read; tests point this at fixtures.
     property string documentPath
     readonly property SpecialistListController listState: SpecialistListController {}
     readonly property bool roundPortraits: root.listState.usesRoundPortraits(root.title)
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
 
     Component.onCompleted: {
         if (root.documentPath.length > 0)
@@ -20,115 +19,90 @@ AppPage {
         root.listState.dummyDataLoad();
     }
 
-    StandardAppBar {
-        id: appBar
-        width: parent.width
-        title: root.title
-        page: root
-    }
+    body: ListView {
+        id: list
+        objectName: "specialistList"
+        topMargin: Style.spacingLarge
+        bottomMargin: Style.spacingLarge
+        spacing: Style.spacingLarge
+        model: root.listState.specialists
 
-    Item {
-        anchors.top: appBar.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        clip: true
+        delegate: TapButton {
+            id: row
+            objectName: "specialistRow"
+            required property string img
+            required property string name
+            required property real rating
+            required property string service
+            required property string fees
 
-        StandardBackdrop {}
+            width: list.width
+            height: Math.max(picture.height, info.height)
+            text: row.name
+            onClicked: root.pushPage("SpecialistDetailsScreen", {}, RouteKind.SlideRight)
 
-        ListView {
-            id: list
-            objectName: "specialistList"
-            anchors.fill: parent
-            topMargin: 16
-            bottomMargin: 16
-            spacing: 16
-            boundsBehavior: Flickable.StopAtBounds
-            model: root.listState.specialists
+            Item {
+                id: picture
+                x: Style.pageMargin
+                width: root.roundPortraits ? round.width : framed.width
+                height: root.roundPortraits ? round.height : framed.height
+                anchors.verticalCenter: parent.verticalCenter
 
-            delegate: Item {
-                id: row
-                objectName: "specialistRow"
-                required property string img
-                required property string name
-                required property real rating
-                required property string service
-                required property string fees
-
-                width: list.width
-                height: Math.max(picture.height, info.height)
-                Accessible.role: Accessible.Button
-                Accessible.name: row.name
-
-                Item {
-                    id: picture
-                    x: 16
-                    width: root.roundPortraits ? round.width : framed.width
-                    height: root.roundPortraits ? round.height : framed.height
-                    anchors.verticalCenter: parent.verticalCenter
-
-                    CircularImageBorder {
-                        id: round
-                        objectName: "roundPortrait"
-                        visible: root.roundPortraits
-                        source: visible && row.img.length > 0 ? "qrc:/" + row.img : ""
-                    }
-                    FramedPicture {
-                        id: framed
-                        objectName: "squarePicture"
-                        visible: !root.roundPortraits
-                        pictureWidth: CatalogueLayout.specialistPictureWidth(root.desktop)
-                        pictureHeight: 120
-                        source: visible && row.img.length > 0 ? "qrc:/" + row.img : ""
-                    }
+                CircularImageBorder {
+                    id: round
+                    objectName: "roundPortrait"
+                    visible: root.roundPortraits
+                    source: visible && row.img.length > 0 ? "qrc:/" + row.img : ""
                 }
-
-                Column {
-                    id: info
-                    x: picture.x + picture.width + 16
-                    width: row.width - x - 16
-                    anchors.verticalCenter: parent.verticalCenter
-
-                    StyledText {
-                        objectName: "specialistName"
-                        width: parent.width
-                        textStyle: Style.boldLargeTextStyle
-                        text: row.name
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                    }
-                    Item { width: 1; height: 8 }
-                    StarRating {
-                        rating: row.rating
-                        starSize: 22
-                        starColor: Style.colorPrimary
-                    }
-                    Item { width: 1; height: 4 }
-                    StyledText {
-                        objectName: "specialistService"
-                        width: parent.width
-                        textStyle: Style.mediumTextStyle
-                        textColor: Style.colorAccent
-                        text: row.service + " Service Complete"
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
-                    }
-                    Item { width: 1; height: 4 }
-                    StyledText {
-                        objectName: "specialistFees"
-                        width: parent.width
-                        textStyle: Style.mediumTextStyle
-                        textColor: Style.colorAccent
-                        text: "$ " + row.fees
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
-                    }
+                FramedPicture {
+                    id: framed
+                    objectName: "squarePicture"
+                    visible: !root.roundPortraits
+                    pictureWidth: CatalogueLayout.specialistPictureWidth(root.desktop)
+                    pictureHeight: 120
+                    source: visible && row.img.length > 0 ? "qrc:/" + row.img : ""
                 }
+            }
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.pushPage("SpecialistDetailsScreen", {}, RouteKind.SlideRight)
+            Column {
+                id: info
+                x: picture.x + picture.width + Style.spacingLarge
+                width: row.width - x - Style.spacingLarge
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Style.spacingTiny
+
+                StyledText {
+                    objectName: "specialistName"
+                    width: parent.width
+                    bottomPadding: Style.spacingTiny
+                    textStyle: Style.boldLargeTextStyle
+                    text: row.name
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                StarRating {
+                    rating: row.rating
+                    starSize: 22
+                    starColor: Style.colorPrimary
+                }
+                StyledText {
+                    objectName: "specialistService"
+                    width: parent.width
+                    textStyle: Style.mediumTextStyle
+                    textColor: Style.colorAccent
+                    text: qsTr("%1 Service Complete").arg(row.service)
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                StyledText {
+                    objectName: "specialistFees"
+                    width: parent.width
+                    textStyle: Style.mediumTextStyle
+                    textColor: Style.colorAccent
+                    text: qsTr("$ %1").arg(row.fees)
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
                 }
             }
         }

@@ -6,31 +6,24 @@ Column {
     id: root
 
     property string title
-    property real spaceBelowTitle: 32
+    property real spaceBelowTitle: Style.spacingHuge
     property AppPage page: null
 
     width: parent ? parent.width : 0
+    bottomPadding: root.spaceBelowTitle
 
     ToolbarBack {
         page: root.page
     }
 
-    Image {
-        source: "qrc:/assets/logo.png"
-        height: 150
-        width: implicitHeight > 0 ? 150 * implicitWidth / implicitHeight : 0
-        sourceSize.height: 300
-        fillMode: Image.PreserveAspectCrop
+    AppLogo {
         anchors.horizontalCenter: parent.horizontalCenter
-        Accessible.role: Accessible.Graphic
-        Accessible.name: qsTr("Orvane salon")
     }
-
-    Item { width: 1; height: 32 }
 
     StyledText {
         objectName: "accountTitle"
         anchors.horizontalCenter: parent.horizontalCenter
+        topPadding: Style.spacingHuge
         textStyle: Style.mediumLargeTextStyle
         fontSize: 24
         font.underline: true
@@ -38,6 +31,4 @@ Column {
         Accessible.role: Accessible.Heading
         Accessible.name: root.title
     }
-
-    Item { width: 1; height: root.spaceBelowTitle }
 }

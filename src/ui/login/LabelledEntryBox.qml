@@ -16,18 +16,18 @@ Column {
     readonly property alias entry: field
 
     width: parent ? parent.width : 0
+    spacing: Style.spacingLarge
+    bottomPadding: root.spaceBelow
 
     LabelTextWidget {
         text: root.label
-        leftInset: 32
+        leftInset: Style.pageMarginWide
     }
 
-    Item { width: 1; height: 16 }
-
     Rectangle {
-        x: 16
-        width: root.width - 32
-        height: field.implicitHeight + 8
+        x: Style.pageMargin
+        width: root.width - 2 * Style.pageMargin
+        height: field.implicitHeight + 2 * Style.spacingTiny
         color: Style.white
         border.width: 1
         border.color: Style.colorPrimary
@@ -36,9 +36,9 @@ Column {
         TextField {
             id: field
             objectName: "entry_" + root.label
-            x: 16
-            y: 4
-            width: parent.width - 32 - (root.trailingIcon.length > 0 ? 32 : 0)
+            x: Style.spacingLarge
+            y: Style.spacingTiny
+            width: parent.width - 2 * Style.spacingLarge - (root.trailingIcon.length > 0 ? 32 : 0)
             background: null
             padding: 0
             topPadding: 10
@@ -70,10 +70,8 @@ Column {
             size: 24
             color: Style.withOpacity(Style.grey, 0.5)
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Style.spacingLarge
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-
-    Item { width: 1; height: root.spaceBelow }
 }

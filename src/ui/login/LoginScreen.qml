@@ -21,90 +21,96 @@ AppPage {
         bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
         // qmllint enable
 
+        // Children in reading order, which is also the Tab order.
         Column {
             id: column
             width: scroller.width
+            bottomPadding: Style.spacingHuge
 
             AccountPageHeader {
-                title: "Login"
+                title: qsTr("Login")
                 page: root
             }
 
             LabelledEntryBox {
-                label: "Email"
-                hint: "Enter email address"
-                spaceBelow: 8
+                label: qsTr("Email")
+                hint: qsTr("Enter email address")
+                spaceBelow: Style.spacingSmall
             }
 
             LabelledEntryBox {
-                label: "Password"
-                hint: "Enter password"
+                label: qsTr("Password")
+                hint: qsTr("Enter password")
                 password: true
                 trailingIcon: "visibility"
-                spaceBelow: 16
+                spaceBelow: Style.spacingLarge
             }
 
+            // The link keeps to the right.
             Item {
                 width: column.width
-                height: forgot.implicitHeight
-                StyledText {
+                height: forgot.height
+
+                TapButton {
                     id: forgot
-                    objectName: "forgotPassword"
+                    objectName: "forgotPasswordButton"
                     anchors.right: parent.right
-                    anchors.rightMargin: 32
-                    textStyle: Style.smallMediumTextStyle
-                    font.underline: true
-                    text: "Forgot password?"
+                    anchors.rightMargin: Style.pageMarginWide
+                    text: qsTr("Forgot password?")
                     Accessible.role: Accessible.Link
-                    Accessible.name: forgot.text
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        // The password recovery page arrives with the account pages.
-                        onClicked: {}
+                    // The password recovery page arrives with the account pages.
+                    onClicked: {}
+
+                    contentItem: StyledText {
+                        objectName: "forgotPassword"
+                        textStyle: Style.smallMediumTextStyle
+                        font.underline: true
+                        text: forgot.text
                     }
                 }
             }
 
-            // The button's margin of 16 and 16 more above it.
-            Item { width: 1; height: 32 }
+            // Above the button, its margin of 16 and 16 more.
+            Column {
+                width: column.width
+                topPadding: Style.spacingHuge
+                spacing: Style.spacingLarge + Style.spacingSmall
 
-            PulsingButton {
-                objectName: "loginButton"
-                x: 16
-                width: column.width - 32
-                text: "Login"
-                onClicked: root.pushPageAndRemoveAll("HomeScreen", {}, RouteKind.SlideRight)
-            }
-
-            Item { width: 1; height: 16 + 8 }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                StyledText {
-                    anchors.baseline: register.baseline
-                    textStyle: Style.mediumTextStyle
-                    textColor: Style.colorAccent
-                    text: "You don't have an account?"
+                PulsingButton {
+                    objectName: "loginButton"
+                    x: Style.pageMargin
+                    width: column.width - 2 * Style.pageMargin
+                    text: qsTr("Login")
+                    onClicked: root.pushPageAndRemoveAll("HomeScreen", {}, RouteKind.SlideRight)
                 }
-                StyledText {
-                    id: register
-                    objectName: "registerLink"
-                    textStyle: Style.boldLargeTextStyle
-                    textColor: Style.colorAccent
-                    text: " Register"
-                    Accessible.role: Accessible.Link
-                    Accessible.name: "Register"
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    StyledText {
+                        anchors.baseline: register.baseline
+                        textStyle: Style.mediumTextStyle
+                        textColor: Style.colorAccent
+                        text: qsTr("You don't have an account?")
+                    }
+                    TapButton {
+                        id: register
+                        objectName: "registerButton"
+                        baselineOffset: register.contentItem.baselineOffset
+                        text: qsTr("Register")
+                        Accessible.role: Accessible.Link
                         // The registration page arrives with the account pages.
                         onClicked: {}
+
+                        contentItem: StyledText {
+                            objectName: "registerLink"
+                            textStyle: Style.boldLargeTextStyle
+                            textColor: Style.colorAccent
+                            text: qsTr(" Register")
+                        }
                     }
                 }
             }
-
-            Item { width: 1; height: 32 }
         }
     }
 }

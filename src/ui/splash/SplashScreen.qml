@@ -8,17 +8,10 @@ AppPage {
 
     StandardBackdrop {}
 
-    Image {
+    AppLogo {
         objectName: "splashLogo"
-        source: "qrc:/assets/logo.png"
-        height: 150
-        width: implicitHeight > 0 ? 150 * implicitWidth / implicitHeight : 0
-        sourceSize.height: 300
-        fillMode: Image.PreserveAspectCrop
         anchors.horizontalCenter: parent.horizontalCenter
         y: 180
-        Accessible.role: Accessible.Graphic
-        Accessible.name: qsTr("Orvane salon")
     }
 
     CircularProgress {

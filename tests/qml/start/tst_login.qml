@@ -55,6 +55,21 @@ Item {
             verify(!root.navigator.back());
         }
 
+        // Tab walks the page in reading order, Shift+Tab walks back.
+        function test_tabOrder() {
+            const order = ["toolbarBackTap", "entry_Email", "entry_Password", "forgotPasswordButton",
+                           "loginButton", "registerButton"];
+            findChild(login, order[0]).forceActiveFocus(Qt.TabFocusReason);
+            for (let i = 1; i < order.length; ++i) {
+                keyClick(Qt.Key_Tab);
+                compare(login.Window.activeFocusItem.objectName, order[i]);
+            }
+            keyClick(Qt.Key_Backtab);
+            compare(login.Window.activeFocusItem.objectName, order[order.length - 2]);
+            // The focused control shows it.
+            verify(findChild(findChild(login, "loginButton"), "focusRing").visible);
+        }
+
         function test_backButtonReturnsBelow() {
             mouseClick(findChild(login, "toolbarBackTap"));
             tryCompare(root.navigator, "count", 1);

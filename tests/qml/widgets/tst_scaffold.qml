@@ -32,6 +32,7 @@ Item {
             x: 100
             y: 100
             title: "List"
+            bodySideMargin: 10
             body: ListView {
                 objectName: "list"
                 model: 40
@@ -96,6 +97,8 @@ Item {
             compare(action.width, page.width - 2 * page.footerPadding);
             compare(body.height, page.height - page.appBar.height - action.height - 2 * page.footerPadding);
             compare(list.height, body.height);
+            compare(list.x, 10);
+            compare(list.width, page.width - 20);
             // Dragged with a mouse, upwards past the start: it stays at its start.
             mouseDrag(list, 50, 50, 0, 150, Qt.LeftButton, Qt.NoModifier, 10);
             compare(list.contentY, list.originY);
@@ -109,7 +112,7 @@ Item {
             const action = findChild(page, "action");
             page.width = 300;
             page.height = 500;
-            compare(list.width, 300);
+            compare(list.width, 300 - 20);
             compare(action.width, 300 - 2 * page.footerPadding);
             compare(list.height, 500 - page.appBar.height - action.height - 2 * page.footerPadding);
         }
