@@ -123,15 +123,15 @@ Item {
         }
 
         // The booking form is not part of the app yet: the button changes nothing.
-        function test_bookAppointmentChangesNothingYet() {
+        function test_bookAppointmentOpensTheBookingForm() {
             const opened = open(detailsPage, {}, "SpecialistDetailsScreen");
             const page = findChild(opened.page, "detailsPage");
             page.contentY = page.contentHeight - page.height;
             waitForRendering(opened.page);
             const depth = opened.harness.navigator.depth;
             mouseClick(findChild(opened.page, "bookAppointment"));
-            wait(50);
-            compare(opened.harness.navigator.depth, depth);
+            tryCompare(opened.harness.navigator, "depth", depth + 1);
+            verify(pageNamed(opened.harness, "BookAppointmentScreen"));
         }
 
         function test_backPops() {
