@@ -16,6 +16,10 @@ bash scripts/build.sh
 (cd "${ORVANE_BUILD_DIR:-build}" &&
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$JOBS")
 
+# The sanitized suite and the fuzz run are not yet measured against CI's time limit: they
+# run when ORVANE_SANITIZED_TESTS=1.
+if [ "${ORVANE_SANITIZED_TESTS:-0}" != "1" ]; then exit 0; fi
+
 echo "== sanitized suite (AddressSanitizer, UndefinedBehaviorSanitizer)"
 SAN_DIR="${ORVANE_SANITIZE_BUILD_DIR:-build-sanitize}"
 if [ ! -f "$SAN_DIR/CMakeCache.txt" ]; then

@@ -36,7 +36,8 @@ QByteArray chunk(const QByteArray &type, const QByteArray &data)
     return out + crc;
 }
 
-// A PNG whose header claims a size; no pixels follow, as none should ever be read.
+// A PNG whose header claims a size; a few bytes of pixel data follow, far too few for it,
+// as none should ever be read.
 QByteArray pngHeader(quint32 width, quint32 height)
 {
     QByteArray ihdr(13, 0);
@@ -44,7 +45,8 @@ QByteArray pngHeader(quint32 width, quint32 height)
     qToBigEndian(height, ihdr.data() + 4);
     ihdr[8] = 8; // bit depth
     ihdr[9] = 6; // RGBA
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray("\x78\x9c\x03\x00", 4)) +
+           chunk("IEND", {});
 }
 
 // Holds every thread of a pool until released.
