@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ui/booking/booking_form_controller.h"
-#include "ui/home/home_data.h"
+#include "ui/home/home_data_controller.h"
+#include "ui/home/specialist_list_model.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
