@@ -1,61 +1,52 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
 
 // The booking form: a date, a time slot, a hair specialist and a comment, then "Book Now".
 // Nothing chosen here is handed on.
-AppPage {
+BookingForm {
     id: root
     objectName: "BookAppointmentScreen"
 
-    readonly property BookAppointmentController controller: booking
+    // The document to read; tests point this at fixtures.
+    property string documentPath
+    readonly property BookAppointmentController controller: BookAppointmentController {}
     readonly property bool desktop: Platform.isDesktop
-    // The packaged document unless a test points elsewhere.
-    property alias documentPath: booking.documentPath
 
-    BookAppointmentController {
-        id: booking
-    }
+    form: root.controller.form
+    title: qsTr("Book Appointment")
+    specialistHeading: qsTr("Choose Hair Specialist")
+    actionLabel: qsTr("Book Now")
+    onActionClicked: root.pushPage("PaymentScreen", {}, RouteKind.SlideRight)
 
-    BookingForm {
-        id: form
-        anchors.fill: parent
-        page: root
-        form: booking.form
-        title: qsTr("Book Appointment")
-        specialistHeading: qsTr("Choose Hair Specialist")
-        actionLabel: qsTr("Book Now")
-        specialistSection: strip
-        onActionClicked: root.pushPage("PaymentScreen", {}, RouteKind.SlideRight)
-    }
+    specialistSection: ListView {
+        id: list
+        objectName: "specialistStrip"
+        height: root.desktop ? 250 : 226
+        orientation: ListView.Horizontal
+        spacing: Style.spacingLarge
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.controller.specialists
+        // Tab walks the cards; the focused card is kept in view.
+        keyNavigationEnabled: false
 
-    Component {
-        id: strip
+        delegate: BookingSpecialistCard {
+            id: card
 
-        ListView {
-            id: list
-            objectName: "specialistStrip"
-            height: root.desktop ? 250 : 226
-            orientation: ListView.Horizontal
-            spacing: 16
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: booking.specialists
-            // Tab walks the cards; keep the focused card in view.
-            keyNavigationEnabled: false
+            required property int index
 
-            delegate: BookingSpecialistCard {
-                id: card
-
-                required property int index
-
-                objectName: "bookingSpecialist"
-                width: ContextX.width * (root.desktop ? 0.15 : 0.25)
-                selected: card.index === booking.selectedSpecialist
-                onTapped: booking.selectSpecialist(card.index)
-                onTapFocusedChanged: if (card.tapFocused) list.positionViewAtIndex(card.index, ListView.Contain)
-            }
+            objectName: "bookingSpecialist"
+            width: ContextX.width * (root.desktop ? 0.15 : 0.25)
+            selected: card.index === root.controller.selectedSpecialist
+            onTapped: root.controller.selectSpecialist(card.index)
+            onTapFocusedChanged: if (card.tapFocused) list.positionViewAtIndex(card.index, ListView.Contain)
         }
     }
 
-    Component.onCompleted: booking.dummyDataLoad()
+    Component.onCompleted: {
+        if (root.documentPath.length > 0)
+            root.controller.documentPath = root.documentPath;
+        root.controller.dummyDataLoad();
+    }
 }

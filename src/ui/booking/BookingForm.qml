@@ -2,105 +2,91 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
 
-// The form that booking and rescheduling share: app bar, the date, the slots, a specialist
-// section given by the screen, the comment box and the main action.
-Item {
+// The form that booking and rescheduling share: the date, the slots, a specialist section
+// given by the screen, the comment box and the main action, on the standard page.
+ScaffoldPage {
     id: root
 
-    required property AppPage page
     required property BookingFormController form
-    required property string title
     required property string specialistHeading
     required property string actionLabel
     // The specialist strip or row, placed under its heading.
-    required property Component specialistSection
+    required property Item specialistSection
+    readonly property real innerWidth: root.width - 2 * Style.pageMargin
 
     signal actionClicked
 
-    StandardAppBar {
-        id: appBar
-        width: root.width
-        title: root.title
-        page: root.page
+    leftPadding: Style.pageMargin
+    rightPadding: Style.pageMargin
+    topPadding: Style.spacingLarge
+    bottomPadding: Style.spacingSmall
+
+    BookingHeading {
+        text: qsTr("Select The Date")
     }
-
+    TableCalendar {
+        id: calendar
+        objectName: "bookingCalendar"
+        width: root.innerWidth
+        earliestDay: root.form.kFirstDay
+        latestDay: root.form.kLastDay
+        focusedDay: root.form.focusedDay
+        selectedDay: root.form.selectedDay
+        onDayPicked: (picked, focused) => root.form.onDayPicked(picked, focused)
+        onPageTurned: focused => root.form.onPageTurned(focused)
+    }
+    BookingHeading {
+        topPadding: Style.spacingLarge
+        bottomPadding: Style.spacingLarge
+        text: qsTr("Select Available Slot")
+    }
+    TimeSlotGrid {
+        width: root.innerWidth
+        form: root.form
+    }
+    BookingHeading {
+        topPadding: Style.spacingLarge
+        bottomPadding: Style.spacingMedium + Style.spacingSmall
+        text: root.specialistHeading
+    }
     Item {
-        anchors.top: appBar.bottom
-        anchors.bottom: root.bottom
-        width: root.width
-        clip: true
+        id: specialistSlot
+        width: root.innerWidth
+        height: root.specialistSection ? root.specialistSection.height : 0
+    }
+    BookingHeading {
+        topPadding: Style.spacingLarge
+        bottomPadding: Style.spacingMedium + Style.spacingSmall
+        text: qsTr("Comment")
+    }
+    Item {
+        width: root.innerWidth
+        height: comment.height
 
-        StandardBackdrop {}
-
-        Flickable {
-            id: scroller
-            objectName: "formPage"
-            anchors.fill: parent
-            contentWidth: scroller.width
-            contentHeight: column.height
-            boundsBehavior: Flickable.StopAtBounds
-            flickableDirection: Flickable.VerticalFlick
-
-            Column {
-                id: column
-                x: 16
-                width: scroller.width - 32
-                topPadding: 8 + 8
-                bottomPadding: 8
-
-                BookingHeading {
-                    text: qsTr("Select The Date")
-                }
-                TableCalendar {
-                    id: calendar
-                    objectName: "bookingCalendar"
-                    width: column.width
-                    earliestDay: root.form.kFirstDay
-                    latestDay: root.form.kLastDay
-                    focusedDay: root.form.focusedDay
-                    selectedDay: root.form.selectedDay
-                    onDayPicked: (picked, focused) => root.form.onDayPicked(picked, focused)
-                    onPageTurned: focused => root.form.onPageTurned(focused)
-                }
-                Item { width: 1; height: 16 }
-                BookingHeading {
-                    text: qsTr("Select Available Slot")
-                }
-                Item { width: 1; height: 16 }
-                TimeSlotGrid {
-                    width: column.width
-                    form: root.form
-                }
-                Item { width: 1; height: 16 }
-                BookingHeading {
-                    text: root.specialistHeading
-                }
-                Item { width: 1; height: 12 + 8 }
-                Loader {
-                    width: column.width
-                    sourceComponent: root.specialistSection
-                }
-                Item { width: 1; height: 16 }
-                BookingHeading {
-                    text: qsTr("Comment")
-                }
-                Item { width: 1; height: 12 + 8 }
-                CommentBox {
-                    x: 8
-                    width: column.width - 16
-                }
-                Item { width: 1; height: 32 + 16 }
-                PulsingButton {
-                    objectName: "formAction"
-                    x: 16
-                    width: column.width - 32
-                    text: root.actionLabel
-                    onClicked: root.actionClicked()
-                }
-                Item { width: 1; height: 16 }
-            }
+        CommentBox {
+            id: comment
+            x: Style.spacingSmall
+            width: parent.width - 2 * Style.spacingSmall
         }
     }
+    // 32 above the button and 16 of free space around it.
+    Item {
+        width: root.innerWidth
+        height: action.height + Style.spacingHuge + 2 * Style.spacingLarge
+
+        PulsingButton {
+            id: action
+            objectName: "formAction"
+            x: Style.spacingLarge
+            y: Style.spacingHuge + Style.spacingLarge
+            width: parent.width - 2 * Style.spacingLarge
+            text: root.actionLabel
+            onClicked: root.actionClicked()
+        }
+    }
+
+    Binding { target: root.specialistSection; property: "parent"; value: specialistSlot }
+    Binding { target: root.specialistSection; property: "width"; value: specialistSlot.width }
 
     // Every redraw of the form hands the calendar its inputs again.
     Connections {

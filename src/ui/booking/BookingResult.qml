@@ -52,10 +52,10 @@ Item {
             Item { width: 1; height: 10 }
             StyledText {
                 objectName: "resultTitle"
-                x: 16
+                x: Style.pageMargin
                 width: column.width - 32
-                topPadding: 16
-                bottomPadding: 16
+                topPadding: Style.spacingLarge
+                bottomPadding: Style.spacingLarge
                 textStyle: Style.boldLargeTextStyle
                 fontSize: 24
                 text: root.heading
@@ -67,7 +67,7 @@ Item {
             Item { width: 1; height: 10 }
             StyledText {
                 objectName: "firstMessage"
-                x: 16
+                x: Style.pageMargin
                 width: column.width - 32
                 textStyle: Style.mediumTextStyle
                 textColor: Style.colorAccent
@@ -77,12 +77,12 @@ Item {
             }
             StyledText {
                 objectName: "secondMessage"
-                x: 16
+                x: Style.pageMargin
                 width: column.width - 32
-                topPadding: 4
+                topPadding: Style.spacingTiny
                 textStyle: Style.mediumTextStyle
                 textColor: Style.colorAccent
-                textFormat: Text.StyledText
+                textFormat: Text.RichText
                 text: root.secondMessage
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

@@ -44,7 +44,7 @@ Item {
                 height: 25
                 color: Style.colorPrimary
                 // Top-right and bottom-left corners rounded 8, the other two square.
-                radius: 8
+                radius: Style.radiusMedium
                 Rectangle { x: 0; y: 0; width: 8; height: 8; color: Style.colorPrimary }
                 Rectangle { x: 17; y: 17; width: 8; height: 8; color: Style.colorPrimary }
                 AppIcon {
@@ -55,7 +55,7 @@ Item {
                 }
             }
         }
-        Item { width: 1; height: 16 }
+        Item { width: 1; height: Style.spacingLarge }
         StyledText {
             objectName: "specialistName"
             width: root.width
@@ -66,14 +66,14 @@ Item {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        Item { width: 1; height: 4 }
+        Item { width: 1; height: Style.spacingTiny }
         StarRating {
             anchors.horizontalCenter: parent.horizontalCenter
             rating: root.rating
             starSize: 18
             starColor: Style.colorPrimary
         }
-        Item { width: 1; height: 4 }
+        Item { width: 1; height: Style.spacingTiny }
         StyledText {
             objectName: "specialistFees"
             width: root.width
@@ -89,7 +89,7 @@ Item {
     BookingTap {
         id: tap
         anchors.fill: parent
-        radius: 12
+        radius: Style.radiusLarge
         washColor: "#14000000"
         accessibleName: root.name
         checked: root.selected

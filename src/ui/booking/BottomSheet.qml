@@ -34,8 +34,8 @@ AppPage {
             StyledText {
                 objectName: "sheetTitle"
                 anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
+                anchors.leftMargin: Style.spacingLarge
+                anchors.rightMargin: Style.spacingLarge
                 textStyle: Style.boldLargeTextStyle
                 fontSize: 20
                 textColor: Style.white

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
 
@@ -10,7 +11,7 @@ Rectangle {
 
     implicitHeight: Math.max(field.lineHeight, Math.min(field.contentHeight, field.lineHeight * root.maxLines)) + 32
     color: "transparent"
-    radius: 12
+    radius: Style.radiusLarge
     border.width: 2
     border.color: field.activeFocus ? Style.colorAccent : Style.colorPrimary
 

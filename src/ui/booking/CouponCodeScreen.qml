@@ -11,19 +11,19 @@ BottomSheet {
     title: qsTr("Apply Promo Code")
     bandColor: Style.colorPrimary
 
-    Item { width: 1; height: 16 }
+    Item { width: 1; height: Style.spacingLarge }
     BookingHeading {
-        x: 16
+        x: Style.pageMargin
         text: qsTr("Apply Coupon")
     }
-    Item { width: 1; height: 8 + 10 }
+    Item { width: 1; height: Style.spacingSmall + 10 }
     Rectangle {
         id: entry
         objectName: "couponEntry"
         x: 8 + 8
-        width: root.width - 32
+        width: root.width - 2 * Style.pageMargin
         height: 56
-        radius: 8
+        radius: Style.radiusMedium
         color: "transparent"
         border.width: 2
         border.color: Style.colorPrimary
@@ -31,7 +31,7 @@ BottomSheet {
         TextInput {
             id: field
             objectName: "couponField"
-            x: 16
+            x: Style.pageMargin
             width: entry.width - 32 - apply.width - 16
             anchors.verticalCenter: parent.verticalCenter
             font.family: Style.fontFamily
@@ -65,7 +65,7 @@ BottomSheet {
             id: apply
             objectName: "applyCoupon"
             anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.rightMargin: Style.spacingLarge
             anchors.verticalCenter: parent.verticalCenter
             textStyle: Style.boldLargeTextStyle
             textColor: Style.colorPrimary
@@ -80,10 +80,10 @@ BottomSheet {
             }
         }
     }
-    Item { width: 1; height: 8 }
-    Item { width: 1; height: 16 }
+    Item { width: 1; height: Style.spacingSmall }
+    Item { width: 1; height: Style.spacingLarge }
     BookingHeading {
-        x: 16
+        x: Style.pageMargin
         text: qsTr("Available Coupon's")
     }
 
@@ -96,16 +96,16 @@ BottomSheet {
             required property int index
 
             objectName: "couponOffer"
-            x: 16
-            width: root.width - 32
-            topPadding: 16
-            bottomPadding: 8
+            x: Style.pageMargin
+            width: root.width - 2 * Style.pageMargin
+            topPadding: Style.spacingLarge
+            bottomPadding: Style.spacingSmall
 
             Rectangle {
                 objectName: "couponChip"
                 width: Math.min(chipText.implicitWidth + 16, offer.width)
                 height: chipText.implicitHeight + 8
-                radius: 8
+                radius: Style.radiusMedium
                 color: Style.colorPrimary
                 border.width: 2
                 border.color: Style.colorPrimary
@@ -123,13 +123,13 @@ BottomSheet {
                 }
                 BookingTap {
                     anchors.fill: parent
-                    radius: 8
+                    radius: Style.radiusMedium
                     washColor: "#33FFFFFF"
                     accessibleName: qsTr("Use code %1").arg("SAL70")
                     onTapped: root.close()
                 }
             }
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: Style.spacingSmall }
             ReadMoreText {
                 objectName: "offerText"
                 width: offer.width
@@ -145,5 +145,5 @@ BottomSheet {
             }
         }
     }
-    Item { width: 1; height: 8 }
+    Item { width: 1; height: Style.spacingSmall }
 }

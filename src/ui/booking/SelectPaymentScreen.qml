@@ -8,14 +8,10 @@ BottomSheet {
     id: root
     objectName: "SelectPaymentScreen"
 
-    readonly property SelectPaymentController controller: payment
+    readonly property SelectPaymentController controller: SelectPaymentController {}
 
     title: qsTr("Choose Payment Option")
     bandColor: Style.colorAccent
-
-    SelectPaymentController {
-        id: payment
-    }
 
     Repeater {
         model: [
@@ -28,7 +24,7 @@ BottomSheet {
             id: option
 
             required property var modelData
-            readonly property bool on: option.modelData.value === payment.selectedOption
+            readonly property bool on: option.modelData.value === root.controller.selectedOption
 
             objectName: "paymentOption"
             width: root.width
@@ -37,7 +33,7 @@ BottomSheet {
             Rectangle {
                 id: radio
                 objectName: "radio"
-                x: 16
+                x: Style.pageMargin
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
@@ -69,19 +65,19 @@ BottomSheet {
                 role: Accessible.RadioButton
                 checked: option.on
                 accessibleName: option.modelData.label
-                onTapped: payment.select(option.modelData.value)
+                onTapped: root.controller.select(option.modelData.value)
             }
         }
     }
 
-    Item { width: 1; height: 8 }
+    Item { width: 1; height: Style.spacingSmall }
     Rectangle {
         id: pay
         objectName: "payButton"
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         width: 250
         height: payLabel.implicitHeight + 32
-        radius: 8
+        radius: Style.radiusMedium
         color: Style.colorAccent
 
         StyledText {
@@ -93,10 +89,10 @@ BottomSheet {
         }
         BookingTap {
             anchors.fill: parent
-            radius: 8
+            radius: Style.radiusMedium
             accessibleName: qsTr("Pay")
-            onTapped: root.pushPage(payment.resultScreen, {}, RouteKind.SlideRight)
+            onTapped: root.pushPage(root.controller.resultScreen, {}, RouteKind.SlideRight)
         }
     }
-    Item { width: 1; height: 16 }
+    Item { width: 1; height: Style.spacingLarge }
 }

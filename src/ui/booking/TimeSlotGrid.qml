@@ -33,7 +33,7 @@ Grid {
                 y: 8
                 width: slot.width - 12
                 height: slot.height - 12
-                radius: 8
+                radius: Style.radiusMedium
                 border.width: 2
                 border.color: Style.colorPrimary
                 color: slot.selected ? Style.colorPrimary : "transparent"
@@ -41,7 +41,7 @@ Grid {
                 StyledText {
                     objectName: "slotLabel"
                     anchors.fill: parent
-                    anchors.margins: 4
+                    anchors.margins: Style.spacingTiny
                     textStyle: Style.boldTextStyle
                     textColor: slot.selected ? Style.white : Style.colorPrimary
                     text: qsTr("09:30 PM")
@@ -53,7 +53,7 @@ Grid {
 
                 BookingTap {
                     anchors.fill: parent
-                    radius: 8
+                    radius: Style.radiusMedium
                     accessibleName: qsTr("09:30 PM, slot %1").arg(slot.index + 1)
                     checked: slot.selected
                     onTapped: root.form.selectSlot(slot.index)

@@ -2,6 +2,7 @@
 
 #include "ui/booking/booking_form_controller.h"
 #include "ui/home/home_data_controller.h"
+#include "ui/home/home_lists.h"
 #include "ui/home/specialist_list_model.h"
 
 #include <QObject>

@@ -397,25 +397,30 @@ Item {
             const harness = createTemporaryObject(harnessComponent, window, { width: 450 });
             harness.navigator.push(harness.navigator.componentFor("AppointmentSuccessScreen"), {}, RouteKind.FadeThrough);
             const page = pageNamed(harness, "AppointmentSuccessScreen");
-            tryVerify(() => page.confetti.particleCount > 20, 5000, "particles: " + page.confetti.particleCount
-                      + " floor " + page.confetti.floor + " active " + page.confetti.active + " h " + page.height);
+            tryVerify(() => page.confetti.particleCount > 20, 5000, "particles: " + page.confetti.particleCount);
             page.confetti.running = false;
             waitForRendering(page);
-            const withConfetti = grabImage(page);
-            page.confetti.reseed(1);
-            page.confetti.running = false;
+            const shown = grabImage(page);
+            page.confetti.visible = false;
             waitForRendering(page);
-            // The particles are pixels of swatch colours near the emitter, above the picture.
-            let coloured = 0;
+            const hidden = grabImage(page);
+            // The pixels the confetti changes are its swatch colours.
             const swatches = ["#4caf50", "#f44336", "#ffeb3b", "#e91e63", "#ff9800", "#673ab7", "#009688"];
-            for (let y = 60; y < 400; y += 3) {
-                for (let x = 0; x < 450; x += 3) {
-                    const c = withConfetti.pixel(x, y);
-                    if (swatches.some(s => Qt.colorEqual(c, s)))
+            let changed = 0;
+            let coloured = 0;
+            for (let y = 0; y < shown.height; y += 2) {
+                for (let x = 0; x < shown.width; x += 2) {
+                    const c = shown.pixel(x, y);
+                    if (Qt.colorEqual(c, hidden.pixel(x, y)))
+                        continue;
+                    ++changed;
+                    if (swatches.some(sw => Qt.colorEqual(c, sw)))
                         ++coloured;
                 }
             }
-            verify(coloured > 10, "coloured pixels: " + coloured);
+            verify(changed > 40, "changed pixels: " + changed);
+            // Edges blend with what is behind; the insides are the swatch colours themselves.
+            verify(coloured > 30, "swatch pixels " + coloured + " of " + changed);
         }
 
         function test_reschedule() {

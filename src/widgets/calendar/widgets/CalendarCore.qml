@@ -1,8 +1,7 @@
 import QtQuick
 import Orvane
 
-// Not bound: each page is built by a Loader, in the Loader's own context.
-
+pragma ComponentBehavior: Bound
 // The week pager: one page per week, each at its own place (page i at i × width), built only
 // near the page shown. The controller's position is the one record of where the pager is: the
 // view follows it on every resize, so a width that arrives late still opens on the right week.
@@ -18,8 +17,8 @@ Flickable {
 
     // The built page of an index, or null when it is not near the one shown.
     function itemAtIndex(index: int): Item {
-        const slot = pages.itemAt(index) as Loader;
-        return slot ? slot.item : null;
+        const page = pages.itemAt(index) as CalendarPage;
+        return page && page.built ? page : null;
     }
 
     objectName: "calendarPager"
@@ -34,23 +33,20 @@ Flickable {
         id: pages
         model: root.count
 
-        Loader {
-            id: slot
+        CalendarPage {
+            id: page
 
             required property int index
 
-            x: slot.index * root.width
+            x: page.index * root.width
             width: root.width
             height: root.height
-            active: root.width > 0 && Math.abs(slot.index - root.controller.page) < 1.5
-            sourceComponent: CalendarPage {
-                width: slot.width
-                height: slot.height
-                core: root.core
-                pageIndex: slot.index
-                weekdayBuilder: root.weekdayBuilder
-                dayBuilder: root.dayBuilder
-            }
+            core: root.core
+            pageIndex: page.index
+            weekdayBuilder: root.weekdayBuilder
+            dayBuilder: root.dayBuilder
+            // Only the pages next to the one shown have their rows.
+            built: root.width > 0 && Math.abs(page.index - root.controller.page) < 1.5
         }
     }
 
