@@ -26,6 +26,8 @@ Sample runOnce(const QString &program)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The phone window is the bare window's size, so both draw the same area.
+    env.insert(QStringLiteral("ORVANE_LAYOUT"), QStringLiteral("phone"));
     p.setProcessEnvironment(env);
     const long long started = nowNs();
     p.start(program, {});
