@@ -11,8 +11,6 @@ AppPage {
     // The document to read; tests point this at fixtures.
     property string documentPath
     readonly property DashboardController dashboardState: DashboardController {}
-    readonly property bool desktop: Platform.isWindowsDesktop
-    readonly property real cardWidth: CatalogueLayout.cardWidth(root.desktop, ContextX.width)
 
     // The lists this screen opens read the same document as it does.
     function listProperties(properties: var): var {
@@ -42,14 +40,13 @@ AppPage {
         Column {
             id: column
             width: page.width
-
-            Item { width: 1; height: 16 }
+            topPadding: Style.spacingLarge
 
             Carousel {
                 id: banners
                 objectName: "bannerCarousel"
                 width: column.width
-                height: CatalogueLayout.bannerHeight(root.desktop, ContextX.height)
+                height: CatalogueMetrics.bannerHeight
                 count: root.dashboardState.banners.length
                 viewportFraction: 0.8
                 enlargeCenter: true
@@ -57,7 +54,7 @@ AppPage {
                 autoPlayInterval: 3000
                 autoPlayAnimationDuration: 800
                 Accessible.name: qsTr("Banners")
-                onSlideTapped: root.pushPage("SpecialistListScreen", root.listProperties({ title: "Makeup" }),
+                onSlideTapped: root.pushPage("SpecialistListScreen", root.listProperties({ title: qsTr("Makeup") }),
                                              RouteKind.SlideRight)
 
                 delegate: FadeInImage {
@@ -66,32 +63,31 @@ AppPage {
                     source: banner.slideIndex < root.dashboardState.banners.length
                             ? "qrc:/" + root.dashboardState.banners[banner.slideIndex] : ""
                     placeholder: "qrc:/assets/placeholder.png"
-                    radius: 8
+                    radius: Style.radiusMedium
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Banner %1").arg(banner.slideIndex + 1)
                 }
             }
 
-            Item { width: 1; height: 16 }
-
-            // Category grid: as tall as its rows, no scrolling of its own.
+            // Category grid: as tall as its rows, no scrolling of its own; 16 under the
+            // banners, then 16 of padding around the grid.
             Item {
                 width: column.width
-                height: grid.height + 32
+                height: grid.height + 3 * Style.spacingLarge
 
                 Grid {
                     id: grid
                     objectName: "categoryGrid"
-                    x: 16
-                    y: 16
-                    width: column.width - 32
-                    columns: CatalogueLayout.categoryColumns(root.desktop)
-                    columnSpacing: 8
+                    x: Style.pageMargin
+                    y: 2 * Style.spacingLarge
+                    width: column.width - 2 * Style.pageMargin
+                    columns: CatalogueMetrics.categoryColumns
+                    columnSpacing: Style.spacingSmall
                     rowSpacing: 0
 
-                    readonly property real cellWidth: CatalogueLayout.gridCellWidth(grid.width, grid.columns, 8)
+                    readonly property real cellWidth: CatalogueLayout.gridCellWidth(grid.width, grid.columns, Style.spacingSmall)
                     readonly property real cellHeight: CatalogueLayout.gridCellHeight(
-                        grid.width, grid.columns, 8, CatalogueLayout.categoryTileRatio(root.desktop, ContextX.width))
+                        grid.width, grid.columns, Style.spacingSmall, CatalogueMetrics.categoryTileRatio)
 
                     Repeater {
                         model: root.dashboardState.categories
@@ -105,8 +101,6 @@ AppPage {
 
                             width: grid.cellWidth
                             height: grid.cellHeight
-                            Accessible.role: Accessible.Button
-                            Accessible.name: tile.title
 
                             // Cards are built a piece at a time between frames, so that
                             // storing the lists never holds the UI thread for long.
@@ -119,6 +113,7 @@ AppPage {
 
                             TapSplash {
                                 anchors.fill: parent
+                                text: tile.title
                                 // The service list is not part of the app yet: a tap does nothing.
                                 onClicked: {}
                             }
@@ -130,8 +125,8 @@ AppPage {
             SectionHeader {
                 objectName: "specialistHeader"
                 width: column.width
-                title: "Hair Specialist"
-                onViewAllClicked: root.pushPage("SpecialistListScreen", root.listProperties({ title: "Hair Specialist" }),
+                title: qsTr("Hair Specialist")
+                onViewAllClicked: root.pushPage("SpecialistListScreen", root.listProperties({ title: qsTr("Hair Specialist") }),
                                                 RouteKind.SlideRight)
             }
 
@@ -144,7 +139,7 @@ AppPage {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 cacheBuffer: 0
-                rightMargin: 16
+                rightMargin: Style.spacingLarge
                 model: root.dashboardState.specialists
 
                 delegate: Item {
@@ -155,16 +150,14 @@ AppPage {
                     required property real rating
                     required property string fees
 
-                    width: 16 + root.cardWidth
+                    width: Style.spacingLarge + CatalogueMetrics.cardWidth
                     height: specialistRow.height
-                    Accessible.role: Accessible.Button
-                    Accessible.name: specialistCard.name
 
                     Loader {
                         objectName: "cardLoader"
-                        x: 16
-                        y: 8
-                        width: root.cardWidth
+                        x: Style.spacingLarge
+                        y: Style.spacingSmall
+                        width: CatalogueMetrics.cardWidth
                         asynchronous: true
                         Component.onCompleted: setSource("SpecialistCard.qml", {
                             img: specialistCard.img, name: specialistCard.name,
@@ -172,11 +165,11 @@ AppPage {
                         })
                     }
 
-                    MouseArea {
-                        x: 16
-                        width: root.cardWidth
+                    TapButton {
+                        x: Style.spacingLarge
+                        width: CatalogueMetrics.cardWidth
                         height: parent.height
-                        cursorShape: Qt.PointingHandCursor
+                        text: specialistCard.name
                         onClicked: root.pushPage("SpecialistDetailsScreen", {}, RouteKind.SlideRight)
                     }
                 }
@@ -185,8 +178,8 @@ AppPage {
             SectionHeader {
                 objectName: "arrivalHeader"
                 width: column.width
-                topPadding: 16
-                title: "New Arrivals"
+                topPadding: Style.spacingLarge
+                title: qsTr("New Arrivals")
                 onViewAllClicked: root.pushPage("ArrivalListScreen", root.listProperties({}), RouteKind.SlideRight)
             }
 
@@ -199,7 +192,7 @@ AppPage {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 cacheBuffer: 0
-                rightMargin: 16
+                rightMargin: Style.spacingLarge
                 model: root.dashboardState.arrivalRow
 
                 delegate: Item {
@@ -209,27 +202,25 @@ AppPage {
                     required property string title
                     required property string price
 
-                    width: 16 + root.cardWidth
+                    width: Style.spacingLarge + CatalogueMetrics.cardWidth
                     height: arrivalRow.height
-                    Accessible.role: Accessible.Button
-                    Accessible.name: arrivalCard.title
 
                     Loader {
                         objectName: "cardLoader"
-                        x: 16
-                        y: 8
-                        width: root.cardWidth
+                        x: Style.spacingLarge
+                        y: Style.spacingSmall
+                        width: CatalogueMetrics.cardWidth
                         asynchronous: true
                         Component.onCompleted: setSource("ArrivalCard.qml", {
                             img: arrivalCard.img, title: arrivalCard.title, price: arrivalCard.price
                         })
                     }
 
-                    MouseArea {
-                        x: 16
-                        width: root.cardWidth
+                    TapButton {
+                        x: Style.spacingLarge
+                        width: CatalogueMetrics.cardWidth
                         height: parent.height
-                        cursorShape: Qt.PointingHandCursor
+                        text: arrivalCard.title
                         onClicked: root.pushPage("ArrivalDetailsScreen", {}, RouteKind.SlideRight)
                     }
                 }

@@ -6,10 +6,10 @@ Item {
     id: root
 
     property string title
-    property real leftPadding: 16
-    property real rightPadding: 16
+    property real leftPadding: Style.pageMargin
+    property real rightPadding: Style.pageMargin
     property real topPadding: 0
-    property real bottomPadding: 12
+    property real bottomPadding: Style.spacingMedium
 
     signal viewAllClicked
 
@@ -20,7 +20,7 @@ Item {
         objectName: "sectionTitle"
         x: root.leftPadding
         y: root.topPadding
-        width: Math.min(implicitWidth, link.x - x - 8)
+        width: Math.min(implicitWidth, link.x - x - Style.spacingSmall)
         textStyle: Style.boldLargeTextStyle
         textColor: Style.colorPrimary
         text: root.title
@@ -29,32 +29,30 @@ Item {
         Accessible.name: root.title
     }
 
-    Row {
+    TapButton {
         id: link
         objectName: "viewAll"
         x: root.width - root.rightPadding - width
         anchors.verticalCenter: titleText.verticalCenter
-        spacing: 4
+        text: qsTr("View All")
         Accessible.role: Accessible.Link
         Accessible.name: qsTr("View All %1").arg(root.title)
-        Accessible.onPressAction: root.viewAllClicked()
-
-        StyledText {
-            textStyle: Style.boldTextStyle
-            textColor: Style.colorAccent
-            text: "View All"
-        }
-        AppIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            name: "chevron_right"
-            size: 14
-            color: Style.colorAccent
-        }
-    }
-
-    MouseArea {
-        anchors.fill: link
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.viewAllClicked()
+
+        contentItem: Row {
+            spacing: Style.spacingTiny
+
+            StyledText {
+                textStyle: Style.boldTextStyle
+                textColor: Style.colorAccent
+                text: link.text
+            }
+            AppIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "chevron_right"
+                size: 14
+                color: Style.colorAccent
+            }
+        }
     }
 }
