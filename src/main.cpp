@@ -1,4 +1,5 @@
 #include "app/app_setup.h"
+#include "ui/home/catalogue_option.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Orvane"));
     orvane::initApplication();
+    // A salon can try its own catalogue without a rebuild.
+    orvane::applyCatalogueOption(orvane::catalogueOptionPath(QCoreApplication::arguments(),
+                                                             qEnvironmentVariable("ORVANE_CATALOGUE")));
 
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);

@@ -8,7 +8,8 @@
 #include "ui/home/specialist_list_controller.h"
 #include "ui/home/json_reader.h"
 #include "utils/navigator.h"
-#include "utils/routes.h"
+#include "utils/context_x.h"
+#include "utils/platform.h"
 #include "utils/slide_route.h"
 
 #include <QCborArray>
@@ -414,6 +415,16 @@ int benchDecode()
                 bigText.size() / (1024.0 * 1024.0) / (large / 1000.0));
     std::printf("  for scale, QJsonDocument::fromJson on the 100x text: median %.2f ms\n", qtLarge);
 
+    // One object with many keys: reading stays linear in their number.
+    for (const int keys : {20000, 80000, 250000}) {
+        QByteArray object = "{";
+        for (int i = 0; i < keys; ++i)
+            object += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        object += "}";
+        const double ms = time([&] { (void)readJson(object); }, 5);
+        std::printf("  one object of %6d keys (%.1f MiB): median %.1f ms\n", keys, object.size() / 1048576.0, ms);
+    }
+
     // The 100x document through the screen's own load: decoding stays off the UI thread.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("home_100x.json"));
@@ -436,15 +447,83 @@ int benchDecode()
     return 0;
 }
 
+// A document with 10,000 categories: the stall and memory of showing it on the dashboard
+// and scrolling its page from top to bottom.
+int benchManyCategories()
+{
+    const long before = statusKb("VmHWM:");
+    QCborArray categories;
+    for (int i = 0; i < 10000; ++i) {
+        QCborArray services;
+        for (int j = 0; j < 3; ++j)
+            services.append(QCborMap{{QStringLiteral("img"), QStringLiteral("assets/service/haircut.png")},
+                                     {QStringLiteral("title"), QStringLiteral("Service %1.%2").arg(i).arg(j)}});
+        categories.append(QCborMap{{QStringLiteral("img"), QStringLiteral("assets/category/haircut.png")},
+                                   {QStringLiteral("title"), QStringLiteral("Category %1").arg(i)},
+                                   {QStringLiteral("categoryData"), services}});
+    }
+    const QCborMap doc{{QStringLiteral("category"), categories},
+                       {QStringLiteral("banner"), QCborArray{}},
+                       {QStringLiteral("hair_specialist"), QCborArray{}},
+                       {QStringLiteral("arrival"), QCborArray{}}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("many.json"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    const QByteArray text = QJsonDocument(doc.toJsonObject()).toJson(QJsonDocument::Compact);
+    f.write(text);
+    f.close();
+
+    Stage stage(450, 900);
+    StallMeter meter(stage.window);
+    QElapsedTimer clock;
+    meter.start();
+    clock.start();
+    QQuickItem *dashboard = stage.push(QStringLiteral("DashboardScreen"), {{QStringLiteral("documentPath"), path}});
+    auto *state = dashboard->property("dashboardState").value<DashboardController *>();
+    if (!spinUntil([&] { return state->loaded(); }, 60000))
+        return 1;
+    stage.nextFrame();
+    spinUntil([&] { return stage.engine.incubationController()->incubatingObjectCount() == 0; }, 60000);
+    stage.nextFrame();
+    const double shown = clock.nsecsElapsed() / 1e6;
+    meter.stop();
+    const double loadStall = meter.longestMs();
+    const double loadWork = meter.longestWorkMs();
+
+    const long loadedPeak = statusKb("VmHWM:");
+    QQuickItem *page = findItem(dashboard, QStringLiteral("dashboardPage"));
+    meter.start();
+    const int steps = scrollThrough(stage, page);
+    meter.stop();
+    int tiles = 0;
+    std::function<void(QQuickItem *)> count = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            tiles += child->objectName() == QLatin1String("categoryTile") ? 1 : 0;
+            count(child);
+        }
+    };
+    count(dashboard);
+    std::printf("dashboard with 10,000 categories (%.1f KiB document), 450x900, software renderer\n",
+                text.size() / 1024.0);
+    std::printf("  %d categories stored; page -> loaded and drawn: %.1f ms\n", state->categories()->count(), shown);
+    std::printf("  longest UI-thread stall while loading: %.2f ms (drawing excluded %.2f ms)\n", loadStall, loadWork);
+    std::printf("  longest UI-thread stall scrolling the page to its end (%d steps): %.2f ms (drawing excluded %.2f ms)\n",
+                steps, meter.longestMs(), meter.longestWorkMs());
+    std::printf("  category tiles alive at the end: %d\n", tiles);
+    std::printf("  peak resident (VmHWM): %ld KiB (loaded, before scrolling: %ld KiB; before the window: %ld KiB)\n",
+                statusKb("VmHWM:"), loadedPeak, before);
+    return 0;
+}
+
 int benchMemory(bool desktop)
 {
     const long before = statusKb("VmHWM:");
     const int width = desktop ? 1300 : 450;
     Stage stage(width, 900);
-    if (desktop) {
-        auto *platform = stage.engine.singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
-        platform->overrideForTesting(1);
-    }
+    auto *platform = stage.engine.singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
+    platform->overrideForTesting(desktop ? 1 : 0);
     QStringList scrolled;
     auto find = [&](QQuickItem *page, const char *name) { return findItem(page, QString::fromLatin1(name)); };
 
@@ -515,8 +594,10 @@ int main(int argc, char *argv[])
         return benchLoad();
     if (mode == QLatin1String("decode"))
         return benchDecode();
+    if (mode == QLatin1String("many"))
+        return benchManyCategories();
     if (mode == QLatin1String("memory"))
         return benchMemory(argc > 2 && QByteArray(argv[2]) == "desktop");
-    std::fprintf(stderr, "usage: bench_catalogue [load|decode|memory [desktop]]\n");
+    std::fprintf(stderr, "usage: bench_catalogue [load|decode|many|memory [desktop]]\n");
     return 2;
 }

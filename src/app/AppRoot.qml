@@ -21,8 +21,28 @@ Item {
     }
 
     focus: true
-    Keys.onEscapePressed: nav.back()
-    Keys.onBackPressed: nav.back()
+
+    // System back (Escape on a desktop) works whatever has focus, on every page.
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        context: Qt.WindowShortcut
+        onActivated: nav.back()
+    }
+
+    // When the focused item goes with its page, focus comes back here, so Tab starts again
+    // from the pages that are left.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            Qt.callLater(root.reclaimFocus);
+        }
+    }
+
+    function reclaimFocus() {
+        const window = root.Window.window;
+        if (window && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
+            root.forceActiveFocus();
+    }
 
     Navigator {
         id: nav

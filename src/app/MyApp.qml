@@ -6,8 +6,12 @@ import Orvane
 Window {
     id: window
 
-    width: 450
-    height: 900
+    // 1280 × 800 on a desktop and phone-sized otherwise, within the available screen; a desktop
+    // window can still be narrowed down to a phone's width.
+    readonly property size initialSize: Platform.initialWindowSize()
+
+    width: window.initialSize.width
+    height: window.initialSize.height
     minimumWidth: 320
     minimumHeight: 480
     visible: true

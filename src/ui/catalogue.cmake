@@ -2,13 +2,15 @@
 list(APPEND ORVANE_SOURCES
     ui/home/json_reader.h ui/home/json_reader.cpp
     ui/home/scalar_text.h ui/home/scalar_text.cpp
-    ui/home/record_fields.h
+    ui/home/home_logging.h
+    ui/home/record_fields.h ui/home/record_fields.cpp
     ui/home/service_record.h ui/home/service_record.cpp
     ui/home/category_record.h ui/home/category_record.cpp
     ui/home/specialist_record.h ui/home/specialist_record.cpp
     ui/home/arrival_record.h ui/home/arrival_record.cpp
     ui/home/home_key.h ui/home/home_lists.h
     ui/home/home_document.h ui/home/home_document.cpp
+    ui/home/catalogue_option.h ui/home/catalogue_option.cpp
     ui/home/record_list_model.h
     ui/home/category_list_model.h ui/home/category_list_model.cpp
     ui/home/specialist_list_model.h ui/home/specialist_list_model.cpp

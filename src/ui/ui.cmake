@@ -13,3 +13,4 @@ list(APPEND ORVANE_QML_FILES
     ui/settings/SettingsScreen.qml)
 # The catalogue screens (dashboard, specialists, arrivals, notifications, reviews).
 include(ui/catalogue.cmake)
+include(ui/booking/booking.cmake)

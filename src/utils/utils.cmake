@@ -3,6 +3,8 @@ list(APPEND ORVANE_SOURCES
     utils/slide_route.h utils/slide_route.cpp
     utils/navigator.h utils/navigator.cpp
     utils/routes.h utils/routes.cpp
+    utils/platform.h utils/platform.cpp
+    utils/context_x.h utils/context_x.cpp
     utils/foreign_types.h)
 list(APPEND ORVANE_QML_FILES
     utils/NavigatorView.qml

@@ -20,6 +20,9 @@ Item {
         width: manHair.implicitHeight > 0 ? 400 * manHair.implicitWidth / manHair.implicitHeight : 0
         sourceSize.height: 400
         fillMode: Image.PreserveAspectCrop
+        // Decoded off the UI thread, so it fades in rather than pops in.
+        opacity: manHair.status === Image.Ready ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
         x: root.width - manHair.width + 120
         y: -50
         asynchronous: true
@@ -33,6 +36,9 @@ Item {
         width: cutter.implicitHeight > 0 ? 350 * cutter.implicitWidth / cutter.implicitHeight : 0
         sourceSize.height: 350
         fillMode: Image.PreserveAspectCrop
+        // Decoded off the UI thread, so it fades in rather than pops in.
+        opacity: cutter.status === Image.Ready ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
         x: -80
         y: root.height - cutter.height + 30
         asynchronous: true

@@ -107,13 +107,14 @@ Rectangle {
                         }
                     }
 
-                    // Touch splash.
+                    // Touch splash: colorPrimary at alpha 128 while pressed, fading out on release.
                     Rectangle {
+                        objectName: "barSplash"
                         anchors.fill: parent
                         radius: 20
                         color: Style.withAlpha(Style.colorPrimary, 128)
-                        opacity: tap.pressed ? 0.35 : 0
-                        Behavior on opacity { NumberAnimation { duration: 150 } }
+                        opacity: tap.pressed ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: tap.pressed ? 100 : 250 } }
                     }
                 }
 

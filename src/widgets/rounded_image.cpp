@@ -1,28 +1,14 @@
 #include "widgets/rounded_image.h"
 
+#include "widgets/picture_decoder.h"
+
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QQuickWindow>
-#include <QThreadPool>
-
-Q_LOGGING_CATEGORY(lcImages, "orvane.images", QtInfoMsg)
 
 namespace orvane {
-
-namespace {
-QString localPath(const QUrl &url)
-{
-    if (url.scheme() == QLatin1String("qrc"))
-        return QLatin1Char(':') + url.path();
-    if (url.isLocalFile())
-        return url.toLocalFile();
-    return {};
-}
-} // namespace
 
 RoundedImage::RoundedImage(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
@@ -31,21 +17,7 @@ RoundedImage::RoundedImage(QQuickItem *parent) : QQuickPaintedItem(parent)
 
 QImage RoundedImage::decode(const QUrl &source, const QSize &target, bool cover)
 {
-    const QString path = localPath(source);
-    if (path.isEmpty() || target.isEmpty())
-        return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (full.isValid() && !full.isEmpty()) {
-        QSize scaled = full.scaled(target, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-        if (scaled.width() < full.width())
-            reader.setScaledSize(scaled);
-    }
-    QImage image = reader.read();
-    if (image.isNull())
-        qCDebug(lcImages) << "could not decode" << path << reader.errorString();
-    return image;
+    return PictureDecoder::decode(source, target, cover);
 }
 
 void RoundedImage::setSource(const QUrl &source)
@@ -111,8 +83,10 @@ void RoundedImage::reload()
         return;
     ++m_generation;
     if (m_source.isEmpty()) {
+        PictureDecoder::cancel(this);
         m_image = QImage();
         m_loadedFor = QSize();
+        m_loadedSource.clear();
         setStatus(Null);
         update();
         return;
@@ -122,29 +96,25 @@ void RoundedImage::reload()
     const QSize target = (size() * dpr * 1.5).toSize().boundedTo(QSize(2048, 2048));
     if (target.isEmpty())
         return;
-    if (m_status == Ready && m_loadedFor.width() >= target.width() &&
-        m_loadedFor.height() >= target.height() && !m_image.isNull())
+    // A bigger box needs a sharper decode; a new source or fit always needs a new one.
+    if (m_status == Ready && m_loadedSource == m_source && m_loadedCover == m_cover &&
+        m_loadedFor.width() >= target.width() && m_loadedFor.height() >= target.height() && !m_image.isNull())
         return;
     setStatus(Loading);
     const quint64 generation = m_generation;
     const QUrl source = m_source;
     const bool cover = m_cover;
-    QPointer<RoundedImage> self(this);
-    QThreadPool::globalInstance()->start([self, source, target, cover, generation] {
-        QImage image = decode(source, target, cover);
-        // Delivered on the UI thread, where the guard can be read safely.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, image = std::move(image), target, generation]() mutable {
-                if (!self || generation != self->m_generation)
-                    return;
-                self->m_image = std::move(image);
-                self->m_loadedFor = target;
-                self->setStatus(self->m_image.isNull() ? Error : Ready);
-                self->update();
-            },
-            Qt::QueuedConnection);
-    });
+    PictureDecoder::request(this, source, target, cover,
+                            [this, source, target, cover, generation](const QImage &image) {
+                                if (generation != m_generation)
+                                    return;
+                                m_image = image;
+                                m_loadedFor = target;
+                                m_loadedSource = source;
+                                m_loadedCover = cover;
+                                setStatus(m_image.isNull() ? Error : Ready);
+                                update();
+                            });
 }
 
 void RoundedImage::paint(QPainter *painter)

@@ -59,7 +59,9 @@ private:
     bool m_cover = true;
     Status m_status = Null;
     QImage m_image;
-    QSize m_loadedFor;
+    QSize m_loadedFor;      // the decode target, source and fit of m_image
+    QUrl m_loadedSource;
+    bool m_loadedCover = true;
     quint64 m_generation = 0;
 };
 

@@ -1,7 +1,9 @@
 list(APPEND ORVANE_SOURCES
     widgets/icon_provider.h widgets/icon_provider.cpp
     widgets/rounded_image.h widgets/rounded_image.cpp
-    widgets/animation_nav_bar.h widgets/animation_nav_bar.cpp)
+    widgets/picture_decoder.h widgets/picture_decoder.cpp
+    widgets/bar_item.h widgets/bar_item.cpp
+    widgets/bar_style.h widgets/bar_style.cpp)
 list(APPEND ORVANE_QML_FILES
     widgets/StyledText.qml
     widgets/TapButton.qml

@@ -84,6 +84,16 @@ void TestJourney::splashToHomeAndBackLeaves()
     QTRY_VERIFY(find("LoginScreen"));
     QTRY_COMPARE(nav->phaseOf(nav->topRouteId()), int(orvane::Navigator::Active));
 
+    // The entries are used; their page goes with them when the home shell arrives.
+    const auto type = [this](const char *text) {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(m_window, *c);
+    };
+    click("entry_Email");
+    type("ana@example.com");
+    QTest::keyClick(m_window, Qt::Key_Tab);
+    type("secret");
+    QVERIFY(m_window->activeFocusItem() && m_window->activeFocusItem()->objectName() == "entry_Password");
     click("loginButton");
     QTRY_VERIFY(find("HomeScreen"));
     QTRY_COMPARE(nav->count(), 1);
@@ -91,7 +101,7 @@ void TestJourney::splashToHomeAndBackLeaves()
     QVERIFY(title);
     QCOMPARE(title->property("text").toString(), QStringLiteral("Home"));
 
-    // Back on the home shell leaves the app.
+    // Back on the home shell leaves the app, though the entry that had focus has gone.
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_COMPARE(quit.count(), 1);
     QCOMPARE(nav->count(), 1);

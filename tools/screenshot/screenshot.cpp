@@ -1,7 +1,7 @@
 // Renders one screen of the app, by its type name, to a PNG at a given window size.
 #include "app/app_setup.h"
 #include "utils/navigator.h"
-#include "utils/routes.h"
+#include "utils/platform.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -13,7 +13,6 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
@@ -38,7 +37,9 @@ int main(int argc, char *argv[])
                       QStringLiteral("WxH"), QStringLiteral("450x900")});
     parser.addOption({QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."),
                       QStringLiteral("ms"), QStringLiteral("1500")});
-    parser.addOption({QStringLiteral("desktop"), QStringLiteral("Lay out as on the Windows desktop.")});
+    parser.addOption({QStringLiteral("desktop"), QStringLiteral("Lay out as on a desktop (the phone layout otherwise).")});
+    parser.addOption({QStringLiteral("sheet"), QStringLiteral("Bottom sheet type to open over the screen."),
+                      QStringLiteral("name")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")});
     parser.process(app);
 
@@ -54,16 +55,17 @@ int main(int argc, char *argv[])
     }
     const QJsonDocument props = QJsonDocument::fromJson(parser.value(QStringLiteral("props")).toUtf8());
 
+    // The layout is chosen when the module's Platform is first made, so it is set before any QML
+    // loads: --desktop forces the desktop one, otherwise the phone one unless the caller chose.
+    if (parser.isSet(QStringLiteral("desktop")))
+        qputenv(orvane::Platform::kLayoutVariable, "desktop");
+    else if (qEnvironmentVariableIsEmpty(orvane::Platform::kLayoutVariable))
+        qputenv(orvane::Platform::kLayoutVariable, "phone");
+
     orvane::initApplication();
     orvane::loadFontsAfterFirstFrame(nullptr);
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);
-    if (parser.isSet(QStringLiteral("desktop"))) {
-        const int typeId = qmlTypeId("Orvane", 1, 0, "Platform");
-        auto *platform = engine.singletonInstance<orvane::Platform *>(typeId);
-        if (platform)
-            platform->overrideForTesting(1);
-    }
     engine.loadData(
         QByteArrayLiteral("import QtQuick\nimport Orvane\nWindow { visible: true; color: 'white'\n"
                           "  AppRoot { objectName: 'appRoot'; anchors.fill: parent; pushInitialRoute: ") +
@@ -83,6 +85,9 @@ int main(int argc, char *argv[])
             return 1;
         }
         navigator->push(&component, props.object().toVariantMap(), orvane::RouteKind::FadeThrough);
+        const QString sheet = parser.value(QStringLiteral("sheet"));
+        if (kTypeName.match(sheet).hasMatch())
+            navigator->pushSheet(navigator->componentFor(sheet));
     }
     const QString out = parser.value(QStringLiteral("out"));
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [window, out] {

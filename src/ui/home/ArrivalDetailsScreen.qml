@@ -155,8 +155,7 @@ ScaffoldPage {
             Layout.rightMargin: Style.pageMargin
             Layout.fillWidth: true
             text: qsTr("Book Now")
-            // The booking form is not part of the app yet: the button does nothing.
-            onClicked: {}
+            onClicked: root.pushPage("BookAppointmentScreen", {}, RouteKind.SlideRight)
         }
     }
 }

@@ -7,7 +7,7 @@ import Orvane
 QtObject {
     id: root
 
-    readonly property bool desktop: Platform.isWindowsDesktop
+    readonly property bool desktop: Platform.isDesktop
     readonly property real layoutWidth: ContextX.width
     readonly property real layoutHeight: ContextX.height
 

@@ -69,54 +69,73 @@ AppPage {
                 }
             }
 
-            // Category grid: as tall as its rows, no scrolling of its own; 16 under the
-            // banners, then 16 of padding around the grid.
+            // Category grid: as tall as its rows, no scrolling of its own. Its view covers
+            // only the part of the grid that the page shows, so that tiles are created near
+            // the screen and not all at once, however many categories the document has.
             Item {
+                id: gridArea
                 width: column.width
-                height: grid.height + 3 * Style.spacingLarge
+                height: gridArea.gridTop + gridArea.fullHeight + Style.spacingLarge
 
-                Grid {
+                // 16 under the banners, then the grid's own padding of 16.
+                readonly property real gridTop: 2 * Style.spacingLarge
+
+                readonly property int columns: CatalogueMetrics.categoryColumns
+                readonly property real rowWidth: column.width - 2 * Style.pageMargin
+                readonly property real tileWidth: CatalogueLayout.gridCellWidth(gridArea.rowWidth, gridArea.columns, Style.spacingSmall)
+                readonly property real tileHeight: CatalogueLayout.gridCellHeight(
+                    gridArea.rowWidth, gridArea.columns, Style.spacingSmall, CatalogueMetrics.categoryTileRatio)
+                readonly property real fullHeight: Math.ceil(root.dashboardState.categories.count / gridArea.columns)
+                                                   * gridArea.tileHeight
+                // How far the page has scrolled into the grid, kept within it.
+                readonly property real offset: Math.max(0, Math.min(page.contentY - gridArea.y - gridArea.gridTop,
+                                                                     gridArea.fullHeight - grid.height))
+
+                GridView {
                     id: grid
                     objectName: "categoryGrid"
+                    readonly property int columns: gridArea.columns
                     x: Style.pageMargin
-                    y: 2 * Style.spacingLarge
-                    width: column.width - 2 * Style.pageMargin
-                    columns: CatalogueMetrics.categoryColumns
-                    columnSpacing: Style.spacingSmall
-                    rowSpacing: 0
+                    y: gridArea.gridTop + gridArea.offset
+                    // One spacing more than the tiles need, so that the columns always fit.
+                    width: gridArea.columns * grid.cellWidth + 1
+                    height: Math.min(gridArea.fullHeight, page.height)
+                    cellWidth: gridArea.tileWidth + Style.spacingSmall
+                    cellHeight: gridArea.tileHeight
+                    interactive: false
+                    contentY: gridArea.offset
+                    model: root.dashboardState.categories
+                    // The view may move itself (a model reset puts it at the start).
+                    onContentYChanged: if (grid.contentY !== gridArea.offset) grid.contentY = gridArea.offset
+                    Connections {
+                        target: gridArea
+                        function onOffsetChanged() { grid.contentY = gridArea.offset; }
+                    }
 
-                    readonly property real cellWidth: CatalogueLayout.gridCellWidth(grid.width, grid.columns, Style.spacingSmall)
-                    readonly property real cellHeight: CatalogueLayout.gridCellHeight(
-                        grid.width, grid.columns, Style.spacingSmall, CatalogueMetrics.categoryTileRatio)
+                    delegate: Item {
+                        id: tile
+                        objectName: "categoryTile"
+                        required property int index
+                        required property string img
+                        required property string title
 
-                    Repeater {
-                        model: root.dashboardState.categories
+                        width: gridArea.tileWidth
+                        height: gridArea.tileHeight
 
-                        delegate: Item {
-                            id: tile
-                            objectName: "categoryTile"
-                            required property int index
-                            required property string img
-                            required property string title
+                        // Cards are built a piece at a time between frames, so that
+                        // storing the lists never holds the UI thread for long.
+                        Loader {
+                            objectName: "cardLoader"
+                            anchors.fill: parent
+                            asynchronous: true
+                            Component.onCompleted: setSource("CategoryTile.qml", { img: tile.img, title: tile.title })
+                        }
 
-                            width: grid.cellWidth
-                            height: grid.cellHeight
-
-                            // Cards are built a piece at a time between frames, so that
-                            // storing the lists never holds the UI thread for long.
-                            Loader {
-                                objectName: "cardLoader"
-                                anchors.fill: parent
-                                asynchronous: true
-                                Component.onCompleted: setSource("CategoryTile.qml", { img: tile.img, title: tile.title })
-                            }
-
-                            TapSplash {
-                                anchors.fill: parent
-                                text: tile.title
-                                // The service list is not part of the app yet: a tap does nothing.
-                                onClicked: {}
-                            }
+                        TapSplash {
+                            anchors.fill: parent
+                            text: tile.title
+                            // The service list is not part of the app yet: a tap does nothing.
+                            onClicked: {}
                         }
                     }
                 }

@@ -124,8 +124,7 @@ ScaffoldPage {
             Layout.rightMargin: Style.pageMargin
             Layout.fillWidth: true
             text: qsTr("Book Appointment")
-            // The booking form is not part of the app yet: the button does nothing.
-            onClicked: {}
+            onClicked: root.pushPage("BookAppointmentScreen", {}, RouteKind.SlideRight)
         }
     }
 }

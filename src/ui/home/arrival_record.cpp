@@ -2,20 +2,16 @@
 
 #include "ui/home/record_fields.h"
 
-#include <QCborMap>
-
-#include <cmath>
-
 namespace orvane {
 
-ArrivalRecord arrivalFromJson(const QCborValue &value)
+ArrivalRecord arrivalFromJson(const QCborValue &value, const QString &where)
 {
-    const QCborMap o = value.toMap();
+    const RecordFields f(value, where);
     ArrivalRecord r;
-    r.img = stringField(o, "img");
-    r.title = stringField(o, "title");
-    r.price = scalarField(o, "price");
-    r.discount = scalarField(o, "discount");
+    r.img = f.string("img");
+    r.title = f.string("title");
+    r.price = f.scalar("price");
+    r.discount = f.scalar("discount");
     return r;
 }
 

@@ -19,6 +19,8 @@ public:
     QString discount; // text form
 };
 
-[[nodiscard]] ArrivalRecord arrivalFromJson(const QCborValue &value);
+// where names the record in warnings about its fields.
+[[nodiscard]] ArrivalRecord arrivalFromJson(const QCborValue &value,
+                                  const QString &where = QStringLiteral("arrival"));
 
 } // namespace orvane

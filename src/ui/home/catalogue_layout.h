@@ -6,7 +6,7 @@
 namespace orvane {
 
 // Sizes of the browsing screens that differ on the Windows desktop, from the layout
-// width w and height h (ContextX). QML passes Platform.isWindowsDesktop in.
+// width w and height h (ContextX). QML passes Platform.isDesktop in.
 class CatalogueLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -2,19 +2,15 @@
 
 #include "ui/home/record_fields.h"
 
-#include <QCborMap>
-
-#include <cmath>
-
 namespace orvane {
 
-CategoryRecord categoryFromJson(const QCborValue &value)
+CategoryRecord categoryFromJson(const QCborValue &value, const QString &where)
 {
-    const QCborMap o = value.toMap();
+    const RecordFields f(value, where);
     CategoryRecord r;
-    r.img = stringField(o, "img");
-    r.title = stringField(o, "title");
-    r.categoryData = o.value(QLatin1String("categoryData")).toArray();
+    r.img = f.string("img");
+    r.title = f.string("title");
+    r.categoryData = f.array("categoryData");
     return r;
 }
 

@@ -18,6 +18,8 @@ public:
     QCborArray categoryData;
 };
 
-[[nodiscard]] CategoryRecord categoryFromJson(const QCborValue &value);
+// where names the record in warnings about its fields.
+[[nodiscard]] CategoryRecord categoryFromJson(const QCborValue &value,
+                                  const QString &where = QStringLiteral("category"));
 
 } // namespace orvane

@@ -15,7 +15,7 @@ namespace orvane {
 class HomeDataController : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    // Where the document is read from; the packaged one unless a test points elsewhere.
+    // Where the document is read from; the app's catalogue unless a test points elsewhere.
     Q_PROPERTY(QString documentPath READ documentPath WRITE setDocumentPath NOTIFY documentPathChanged)
     // True once a load has been stored (it stays false when the load failed).
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
@@ -40,7 +40,7 @@ protected:
     virtual void store(const HomeLists &lists) = 0;
 
 private:
-    QString m_documentPath = QString::fromLatin1(kHomeDocumentPath);
+    QString m_documentPath = catalogueDocumentPath();
     bool m_loaded = false;
 };
 

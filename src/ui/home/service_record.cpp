@@ -2,16 +2,12 @@
 
 #include "ui/home/record_fields.h"
 
-#include <QCborMap>
-
-#include <cmath>
-
 namespace orvane {
 
-ServiceRecord serviceFromJson(const QCborValue &value)
+ServiceRecord serviceFromJson(const QCborValue &value, const QString &where)
 {
-    const QCborMap o = value.toMap();
-    return ServiceRecord{stringField(o, "img"), stringField(o, "title")};
+    const RecordFields f(value, where);
+    return ServiceRecord{f.string("img"), f.string("title")};
 }
 
 } // namespace orvane

@@ -16,6 +16,8 @@ public:
     bool operator==(const ServiceRecord &o) const { return img == o.img && title == o.title; }
 };
 
-[[nodiscard]] ServiceRecord serviceFromJson(const QCborValue &value);
+// where names the record in warnings about its fields.
+[[nodiscard]] ServiceRecord serviceFromJson(const QCborValue &value,
+                                  const QString &where = QStringLiteral("categoryData"));
 
 } // namespace orvane

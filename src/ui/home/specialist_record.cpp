@@ -2,26 +2,22 @@
 
 #include "ui/home/record_fields.h"
 
-#include <QCborMap>
-
-#include <cmath>
+#include <algorithm>
 
 namespace orvane {
 
-SpecialistRecord specialistFromJson(const QCborValue &value)
+SpecialistRecord specialistFromJson(const QCborValue &value, const QString &where)
 {
-    const QCborMap o = value.toMap();
+    const RecordFields f(value, where);
     SpecialistRecord r;
-    r.img = stringField(o, "img");
-    r.name = stringField(o, "name");
+    r.img = f.string("img");
+    r.name = f.string("name");
     // Any number is read as the rating, 4 as well as 4.0: the document is ours, and a
-    // whole number there must not blank the screen.
-    const QCborValue rating = o.value(QLatin1String("rating"));
-    r.rating = rating.isInteger() ? double(rating.toInteger()) : rating.isDouble() ? rating.toDouble() : 0.0;
-    if (!std::isfinite(r.rating))
-        r.rating = 0.0;
-    r.fees = scalarField(o, "fees");
-    r.service = stringField(o, "service");
+    // whole number there must not blank the screen. Stars go from 0 to 5, so a rating
+    // read as infinite or beyond the scale is shown at its nearest end.
+    r.rating = std::clamp(f.number("rating"), 0.0, 5.0);
+    r.fees = f.scalar("fees");
+    r.service = f.string("service");
     return r;
 }
 

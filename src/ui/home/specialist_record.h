@@ -21,6 +21,8 @@ public:
     QString service;
 };
 
-[[nodiscard]] SpecialistRecord specialistFromJson(const QCborValue &value);
+// where names the record in warnings about its fields.
+[[nodiscard]] SpecialistRecord specialistFromJson(const QCborValue &value,
+                                  const QString &where = QStringLiteral("hair_specialist"));
 
 } // namespace orvane

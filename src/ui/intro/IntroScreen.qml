@@ -11,12 +11,16 @@ AppPage {
         position: pager.width > 0 ? pager.contentX / pager.width : 0
     }
 
+    // The control-started change that runs now; an earlier one ends before it begins.
+    property int currentMove: 0
+
     function moveTo(page: int, isSkip: bool) {
         if (page < 0)
             return;
-        root.intro.beginControlMove(isSkip);
+        pageChange.stop();
+        root.currentMove = root.intro.beginControlMove(isSkip);
         pageChange.to = page * pager.width;
-        pageChange.restart();
+        pageChange.start();
     }
 
     function _onIntroEnd() {
@@ -39,7 +43,8 @@ AppPage {
         flickDeceleration: 4000
         cacheBuffer: pager.width * 3
         model: root.intro.pageCount
-        interactive: !pageChange.running
+        // A swipe works at any time: it takes over from a change a control started.
+        onMovementStarted: pageChange.stop()
         onWidthChanged: pager.contentX = root.intro.currentPage * pager.width
 
         delegate: Item {
@@ -63,6 +68,11 @@ AppPage {
                                      imageArea.height - 2 * pad)
                     sourceSize.width: 700
                     fillMode: Image.PreserveAspectFit
+                    // Decoded off the UI thread (three large pictures would hold up the page's
+                    // slide-in), and faded in once ready.
+                    asynchronous: true
+                    opacity: picture.status === Image.Ready ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 300 } }
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: pad
@@ -115,8 +125,8 @@ AppPage {
         duration: 350
         easing.type: Easing.Bezier
         easing.bezierCurve: [0.18, 1, 0.04, 1, 1, 1]
-        onFinished: root.intro.endControlMove()
-        onStopped: root.intro.endControlMove()
+        onFinished: root.intro.endControlMove(root.currentMove)
+        onStopped: root.intro.endControlMove(root.currentMove)
     }
 
     // The control row, over the pages.

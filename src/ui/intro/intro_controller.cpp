@@ -66,16 +66,17 @@ int IntroController::dotTarget(int page) const
     return (page >= 0 && page < pageCount()) ? page : -1;
 }
 
-void IntroController::beginControlMove(bool isSkip)
+int IntroController::beginControlMove(bool isSkip)
 {
     m_controlMoving = true;
     m_skipping = m_skipping || isSkip;
     emit controlsChanged();
+    return ++m_lastMove;
 }
 
-void IntroController::endControlMove()
+void IntroController::endControlMove(int move)
 {
-    if (!m_controlMoving && !m_skipping)
+    if (move != m_lastMove || (!m_controlMoving && !m_skipping))
         return;
     m_controlMoving = false;
     m_skipping = false;

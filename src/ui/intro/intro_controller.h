@@ -47,9 +47,10 @@ public:
     [[nodiscard]] Q_INVOKABLE int skipTarget() const;
     [[nodiscard]] Q_INVOKABLE int dotTarget(int page) const;
     [[nodiscard]] Q_INVOKABLE bool doneEnabled() const { return doneShown() && !m_controlMoving; }
-    // Bracket a page change started by a control.
-    Q_INVOKABLE void beginControlMove(bool isSkip);
-    Q_INVOKABLE void endControlMove();
+    // Bracket a page change started by a control. A new change replaces a running one, so
+    // only the end of the latest change (by its number) clears the moving and skipping state.
+    Q_INVOKABLE int beginControlMove(bool isSkip);
+    Q_INVOKABLE void endControlMove(int move);
 
     // Each dot blends between the current look (a 22 × 10 pill in 0xFFE3E2E2) and the plain
     // look (a 10 × 10 circle in the accent colour) by its distance from the page position.
@@ -69,6 +70,7 @@ private:
     int m_currentPage = 0;
     bool m_skipping = false;
     bool m_controlMoving = false;
+    int m_lastMove = 0;
 };
 
 } // namespace orvane

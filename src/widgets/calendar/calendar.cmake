@@ -14,8 +14,10 @@ list(APPEND ORVANE_SOURCES
     widgets/calendar/widgets/calendar_page_controller.h widgets/calendar/widgets/calendar_page_controller.cpp
     widgets/calendar/widgets/calendar_page_row_model.h widgets/calendar/widgets/calendar_page_row_model.cpp
     widgets/calendar/widgets/cell_content.h widgets/calendar/widgets/cell_content.cpp
-    widgets/calendar/table_calendar_base.h widgets/calendar/table_calendar_base.cpp
-    widgets/calendar/table_calendar.h widgets/calendar/table_calendar.cpp)
+    widgets/calendar/calendar_swipe_detector.h widgets/calendar/calendar_swipe_detector.cpp
+    widgets/calendar/table_calendar_base_controller.h widgets/calendar/table_calendar_base_controller.cpp
+    widgets/calendar/table_calendar_controller.h widgets/calendar/table_calendar_controller.cpp
+    widgets/calendar/day_cell_flags.h widgets/calendar/day_cell_flags.cpp)
 list(APPEND ORVANE_QML_FILES
     widgets/calendar/widgets/CalendarCore.qml
     widgets/calendar/widgets/CalendarPage.qml

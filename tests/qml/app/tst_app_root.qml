@@ -20,6 +20,18 @@ Item {
             AppRoot {}
         }
 
+        // A page with two text entries, reachable with Tab.
+        Component {
+            id: entryPage
+            AppPage {
+                objectName: "entryPage"
+                Column {
+                    TextInput { objectName: "firstEntry"; width: 200; height: 40; activeFocusOnTab: true }
+                    TextInput { objectName: "secondEntry"; width: 200; height: 40; activeFocusOnTab: true }
+                }
+            }
+        }
+
         function makeRoot(w, h, pushInitial) {
             return createTemporaryObject(rootComponent, stage, { width: w, height: h, pushInitialRoute: pushInitial });
         }
@@ -56,6 +68,64 @@ Item {
             compare(splash.parent.x, 0);
             compare(splash.parent.y, 0);
             compare(root.navigator.count, 1);
+        }
+
+        function settle(root) {
+            tryVerify(() => root.navigator.phaseOf(root.navigator.topRouteId) === Navigator.Active);
+        }
+
+        function entryOnTop(root, name) {
+            const pages = root.navigator.count;
+            let found = null;
+            tryVerify(() => {
+                const all = [];
+                const walk = item => {
+                    for (let i = 0; i < item.children.length; ++i) {
+                        if (item.children[i].objectName === name)
+                            all.push(item.children[i]);
+                        walk(item.children[i]);
+                    }
+                };
+                walk(root);
+                found = all.length === pages ? all[pages - 1] : null;
+                return found !== null;
+            });
+            return found;
+        }
+
+        // System back pops whatever had focus: an entry on the page itself, or an entry on a
+        // page that has gone since. Tab still moves through the entries afterwards.
+        function test_backWhateverHadFocus_data() {
+            return [{ tag: "Escape", key: Qt.Key_Escape }, { tag: "Back", key: Qt.Key_Back }];
+        }
+
+        function test_backWhateverHadFocus(data) {
+            const root = makeRoot(450, 900, false);
+            for (let i = 0; i < 4; ++i) {
+                root.navigator.push(entryPage, {}, RouteKind.FadeThrough);
+                settle(root);
+            }
+
+            // An entry of the top page has focus: back pops that page.
+            mouseClick(entryOnTop(root, "firstEntry"));
+            verify(entryOnTop(root, "firstEntry").activeFocus);
+            keyClick(data.key);
+            tryCompare(root.navigator, "count", 3);
+            settle(root);
+
+            // An entry had focus on a page that has gone since: back still pops.
+            mouseClick(entryOnTop(root, "secondEntry"));
+            verify(entryOnTop(root, "secondEntry").activeFocus);
+            root.navigator.pop();
+            tryCompare(root.navigator, "count", 2);
+            keyClick(data.key);
+            tryCompare(root.navigator, "count", 1);
+
+            // Tab walks the remaining page's entries.
+            keyClick(Qt.Key_Tab);
+            tryVerify(() => entryOnTop(root, "firstEntry").activeFocus);
+            keyClick(Qt.Key_Tab);
+            tryVerify(() => entryOnTop(root, "secondEntry").activeFocus);
         }
 
         function test_unknownNamesYieldEmptyPage_data() {

@@ -16,9 +16,9 @@ Item {
             id: calendar
 
             width: root.width
-            earliestDay: new Date(Date.UTC(2026, 8, 14))
-            latestDay: new Date(Date.UTC(2027, 2, 14))
-            focusedDay: new Date(Date.UTC(2026, 11, 14))
+            earliestDay: new Date(2026, 8, 14)
+            latestDay: new Date(2027, 2, 14)
+            focusedDay: new Date(2026, 11, 14)
             onDayPicked: (picked, focused) => {
                 calendar.selectedDay = picked;
                 calendar.focusedDay = focused;
@@ -49,8 +49,14 @@ Item {
             return date.toISOString();
         }
 
+        // A cell's own day: a date-only value at 00:00 UTC.
         function utc(y, m, d) {
             return new Date(Date.UTC(y, m - 1, d));
+        }
+
+        // A day as screens give it and receive it: local midnight of that date.
+        function local(y, m, d) {
+            return new Date(y, m - 1, d);
         }
 
         function make(props) {
@@ -132,19 +138,19 @@ Item {
             mouseDrag(view, 400, 40, -300, 0);
             settle(calendar);
             compare(turnedSpy.count, 1);
-            compare(iso(turnedSpy.signalArguments[0][0]), iso(utc(2026, 12, 21)));
+            compare(iso(turnedSpy.signalArguments[0][0]), iso(local(2026, 12, 21)));
             compare(view.controller.currentPage, 14);
 
             mouseDrag(view, 50, 40, 300, 0);
             settle(calendar);
             compare(turnedSpy.count, 2);
-            compare(iso(turnedSpy.signalArguments[1][0]), iso(utc(2026, 12, 14)));
+            compare(iso(turnedSpy.signalArguments[1][0]), iso(local(2026, 12, 14)));
             compare(view.controller.currentPage, 13);
             compare(pickedSpy.count, 0);
         }
 
         function test_chevrons() {
-            const calendar = make({ focusedDay: utc(2027, 3, 14) });
+            const calendar = make({ focusedDay: local(2027, 3, 14) });
             const view = pager(calendar);
             compare(view.controller.currentPage, 26);
 
@@ -160,12 +166,12 @@ Item {
             tryCompare(turnedSpy, "count", 1);
             settle(calendar);
             compare(view.controller.currentPage, 25);
-            compare(iso(turnedSpy.signalArguments[0][0]), iso(utc(2027, 3, 7)));
+            compare(iso(turnedSpy.signalArguments[0][0]), iso(local(2027, 3, 7)));
             compare(title(calendar), "Mar 2027");
         }
 
         function test_leftChevronOnFirstPage() {
-            const calendar = make({ focusedDay: utc(2026, 9, 14) });
+            const calendar = make({ focusedDay: local(2026, 9, 14) });
             const view = pager(calendar);
             compare(view.controller.currentPage, 0);
             mouseClick(findChild(calendar, "calendarLeftChevron"));
@@ -175,17 +181,17 @@ Item {
         }
 
         function test_tapOnDisabledDayChangesNothing() {
-            const calendar = make({ focusedDay: utc(2026, 9, 16) });
+            const calendar = make({ focusedDay: local(2026, 9, 16) });
             const disabled = cell(calendar, 2026, 9, 13);
             mouseClick(disabled);
             compare(pickedSpy.count, 0);
-            compare(iso(calendar.currentFocusedDay), iso(utc(2026, 9, 16)));
+            compare(iso(calendar.currentFocusedDay), iso(local(2026, 9, 16)));
             compare(circle(disabled).color, Qt.rgba(0, 0, 0, 0));
 
             mouseClick(cell(calendar, 2026, 9, 14));
             compare(pickedSpy.count, 1);
-            compare(iso(pickedSpy.signalArguments[0][0]), iso(utc(2026, 9, 14)));
-            compare(iso(pickedSpy.signalArguments[0][1]), iso(utc(2026, 9, 14)));
+            compare(iso(pickedSpy.signalArguments[0][0]), iso(local(2026, 9, 14)));
+            compare(iso(pickedSpy.signalArguments[0][1]), iso(local(2026, 9, 14)));
         }
 
         function test_pickedDayIsDateOnly() {
@@ -193,12 +199,12 @@ Item {
             const calendar = make({ focusedDay: new Date(2026, 11, 14, 23, 30) });
             mouseClick(cell(calendar, 2026, 12, 17));
             compare(pickedSpy.count, 1);
-            compare(iso(pickedSpy.signalArguments[0][0]), "2026-12-17T00:00:00.000Z");
-            compare(iso(pickedSpy.signalArguments[0][1]), "2026-12-17T00:00:00.000Z");
+            compare(iso(pickedSpy.signalArguments[0][0]), iso(local(2026, 12, 17)));
+            compare(iso(pickedSpy.signalArguments[0][1]), iso(local(2026, 12, 17)));
         }
 
         function test_selectionMovesWithAnimation() {
-            const calendar = make({ selectedDay: utc(2026, 12, 16) });
+            const calendar = make({ selectedDay: local(2026, 12, 16) });
             const oldCell = cell(calendar, 2026, 12, 16);
             const newCell = cell(calendar, 2026, 12, 17);
             tryCompare(circle(oldCell), "color", Style.colorPrimary);
@@ -216,7 +222,7 @@ Item {
         }
 
         function test_titleFollowsFocusAcrossTheYearEnd() {
-            const calendar = make({ focusedDay: utc(2026, 12, 30) });
+            const calendar = make({ focusedDay: local(2026, 12, 30) });
             compare(title(calendar), "Dec 2026");
             mouseClick(cell(calendar, 2027, 1, 1));
             compare(title(calendar), "Jan 2027");
@@ -230,12 +236,12 @@ Item {
             // Turning on: the new focused day, 7 January, is in January.
             mouseClick(findChild(calendar, "calendarRightChevron"));
             tryVerify(() => title(calendar) === "Jan 2027", 2000);
-            compare(iso(turnedSpy.signalArguments[0][0]), iso(utc(2027, 1, 7)));
+            compare(iso(turnedSpy.signalArguments[0][0]), iso(local(2027, 1, 7)));
         }
 
         function test_newFocusedDayFromTheScreen() {
             const calendar = make();
-            calendar.focusedDay = utc(2027, 1, 18);
+            calendar.focusedDay = local(2027, 1, 18);
             compare(title(calendar), "Jan 2027");
             // It lands next to the week at once and slides the last page in.
             compare(pager(calendar).controller.currentPage, 17);
@@ -244,7 +250,7 @@ Item {
             settle(calendar);
             // The slide's report carries the day that was set.
             compare(turnedSpy.count, 1);
-            compare(iso(turnedSpy.signalArguments[0][0]), iso(utc(2027, 1, 18)));
+            compare(iso(turnedSpy.signalArguments[0][0]), iso(local(2027, 1, 18)));
         }
 
         function test_longPressAndVerticalDragAreInert() {

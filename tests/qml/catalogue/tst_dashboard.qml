@@ -84,7 +84,7 @@ Item {
             tryVerify(() => (dashboard = findChild(harness, "DashboardScreen")) !== null);
             // Created with empty lists; the headers are there from the start.
             if (!dashboard.dashboardState.loaded) {
-                compare(findChild(dashboard, "categoryGrid").children.length, 1); // the Repeater only
+                compare(visibleChildrenNamed(dashboard, "categoryTile").length, 0);
                 compare(findChild(dashboard, "specialistRow").count, 0);
                 compare(findChild(dashboard, "bannerCarousel").count, 0);
             }
@@ -105,6 +105,27 @@ Item {
             const titles = visibleChildrenNamed(findChild(d, "categoryGrid"), "categoryTitle").map(t => t.text);
             compare(titles[0], "Haircut");
             compare(titles[1], "Hair Color");
+        }
+
+        // Tiles exist only near what is on screen, wherever the page is scrolled to.
+        function test_tilesCreatedNearTheView() {
+            const d = openDashboard(fixture("many_categories")).dashboard;
+            compare(d.dashboardState.categories.count, 3000);
+            const page = findChild(d, "dashboardPage");
+            const grid = findChild(d, "categoryGrid");
+            const tiles = () => visibleChildrenNamed(d, "categoryTile");
+            verify(tiles().length > 0);
+            verify(tiles().length < 60, "tiles created: " + tiles().length);
+            // The last row, at the bottom of a tall page, is built when it is scrolled to.
+            page.contentY = page.contentHeight - page.height;
+            const last = () => tiles().find(t => t.title === "Category 2999");
+            tryVerify(() => last() !== undefined, 3000);
+            verify(tiles().length < 60, "tiles created: " + tiles().length);
+            // It is on screen, in its row of the whole grid.
+            const lastRow = Math.ceil(3000 / 3) - 1;
+            fuzzyCompare(last().y, lastRow * last().height, 0.5);
+            const top = last().mapToItem(page, 0, 0).y;
+            verify(top >= 0 && top + last().height <= page.height, "tile at " + top);
         }
 
         function test_cardTexts() {

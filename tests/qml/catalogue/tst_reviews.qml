@@ -26,8 +26,16 @@ Item {
             compare(list.spacing, 16);
             // Nine gaps of 16 between the ten entries, none before the first.
             list.positionViewAtBeginning();
-            waitForRendering(page);
-            const entries = visibleNamed(list, "reviewEntry").sort((a, b) => a.y - b.y);
+            // Entries settle their heights after they are created: wait for the list to
+            // lay them out again, not for a frame, which a loaded machine may draw first.
+            const sorted = () => visibleNamed(list, "reviewEntry").sort((a, b) => a.y - b.y);
+            const gap = () => {
+                list.forceLayout();
+                const e = sorted();
+                return e.length < 2 ? -1 : e[1].y - e[0].y - e[0].height;
+            };
+            tryVerify(() => gap() === 16, 5000, "the first two entries 16 apart");
+            const entries = sorted();
             compare(entries[0].y, 0);
             compare(entries[1].y - entries[0].y - entries[0].height, 16);
             const review = findChild(entries[0], "reviewText");

@@ -68,6 +68,42 @@ Item {
             compare(findChild(intro, "introDot1").width, 22);
         }
 
+        // Skip pressed while Next still moves keeps Skip hidden, and Next and Done inert, until
+        // the skip itself has ended.
+        function test_skipDuringNextKeepsSkipping() {
+            mouseClick(control("introNext"));
+            verify(intro.intro.controlMoving);
+            mouseClick(control("introSkip"));
+            verify(intro.intro.skipping);
+            let sawMidway = false;
+            while (intro.intro.controlMoving) {
+                compare(control("introSkip").opacity, 0);
+                verify(!control("introSkip").enabled);
+                compare(intro.intro.nextTarget(), -1);
+                verify(!intro.intro.doneEnabled());
+                if (intro.intro.position > 0.05 && intro.intro.position < 1.95)
+                    sawMidway = true;
+                wait(5);
+            }
+            verify(sawMidway);
+            compare(intro.intro.currentPage, 2);
+            fuzzyCompare(intro.intro.position, 2, 0.001);
+            verify(!intro.intro.skipping);
+            verify(intro.intro.doneEnabled());
+        }
+
+        // A swipe takes over from a page change that a control started.
+        function test_swipeDuringControlMove() {
+            mouseClick(control("introNext"));
+            verify(intro.intro.controlMoving);
+            const pager = findChild(intro, "introPager");
+            mouseDrag(pager, 100, 300, 300, 0, Qt.LeftButton, Qt.NoModifier, 10);
+            tryVerify(() => !intro.intro.controlMoving && !pager.moving, 2000);
+            compare(intro.intro.currentPage, 0);
+            fuzzyCompare(intro.intro.position, 0, 0.001);
+            verify(control("introSkip").enabled);
+        }
+
         function test_swipeBackFromLastPageBringsSkipAndNext() {
             mouseClick(control("introSkip"));
             tryVerify(() => !intro.intro.controlMoving && intro.intro.currentPage === 2, 1000);

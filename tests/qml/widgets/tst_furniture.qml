@@ -130,6 +130,31 @@ Item {
             compare(item.selectedIndex, 2);
         }
 
+        // The touch splash of a bar item is colorPrimary at alpha 128 while pressed: on the white
+        // bar, beside the icon of an unselected item, the pixel is that colour blended over white.
+        function test_bottomBarTouchSplash() {
+            const item = createTemporaryObject(bar, stage);
+            const cell = findChild(item, "barItem1");
+            // Items move along the row as the selected pill grows, so the point is mapped anew.
+            const at = () => {
+                const p = cell.mapToItem(stage, 4, cell.height / 2);
+                return grabImage(stage).pixel(Math.round(p.x), Math.round(p.y));
+            };
+            const near = (c, r, g, b) => Math.abs(c.r * 255 - r) <= 3 && Math.abs(c.g * 255 - g) <= 3
+                                         && Math.abs(c.b * 255 - b) <= 3;
+            verify(near(at(), 255, 255, 255));
+            const primary = Style.colorPrimary;
+            const over = (alpha, c) => {
+                const blend = v => 255 * (1 - alpha / 255) + 255 * v * alpha / 255;
+                return near(c, blend(primary.r), blend(primary.g), blend(primary.b));
+            };
+            mousePress(cell, 4, cell.height / 2);
+            tryVerify(() => over(128, at()), 1000, "splash at alpha 128");
+            // Released, the splash goes and the selected item's pill (alpha 38) stays.
+            mouseRelease(cell, 4, cell.height / 2);
+            tryVerify(() => over(38, at()), 1000, "pill at alpha 38");
+        }
+
         function test_listDragsByMouseAndStopsHard() {
             const view = createTemporaryObject(list, stage);
             mouseDrag(view, 100, 150, 0, -100);

@@ -1,4 +1,5 @@
-#include "widgets/calendar/table_calendar_base.h"
+#include "widgets/calendar/calendar_swipe_detector.h"
+#include "widgets/calendar/table_calendar_base_controller.h"
 #include "widgets/calendar/widgets/calendar_core_controller.h"
 #include "widgets/calendar/widgets/calendar_page_controller.h"
 

@@ -1,4 +1,5 @@
 #include "ui/home/arrival_list_controller.h"
+#include "ui/home/catalogue_option.h"
 #include "ui/home/dashboard_controller.h"
 #include "ui/home/home_document.h"
 #include "ui/home/scalar_text.h"
@@ -19,6 +20,11 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace orvane;
@@ -124,6 +130,21 @@ private slots:
         QTest::newRow("two values") << QByteArray("{} {}");
         QTest::newRow("misspelt literal") << QByteArray("[nul]");
         QTest::newRow("too deep") << QByteArray(300, '[') + QByteArray(300, ']');
+        // Text that is not valid UTF-8 must not be read as something else.
+        QTest::newRow("stray continuation byte") << QByteArray("[\"a\x80" "b\"]");
+        QTest::newRow("truncated sequence") << QByteArray("[\"a\xC3\"]");
+        QTest::newRow("truncated at the end") << QByteArray("[\"a\xE2\x82");
+        QTest::newRow("overlong slash") << QByteArray("[\"\xC0\xAF\"]");
+        QTest::newRow("overlong three bytes") << QByteArray("[\"\xE0\x80\xAF\"]");
+        QTest::newRow("encoded surrogate") << QByteArray("[\"\xED\xA0\x80\"]");
+        QTest::newRow("above U+10FFFF") << QByteArray("[\"\xF4\x90\x80\x80\"]");
+        QTest::newRow("byte FF") << QByteArray("[\"\xFF\"]");
+        QTest::newRow("invalid key") << QByteArray("{\"\xC3\": 1}");
+        QTest::newRow("lone high surrogate") << QByteArray("[\"\\ud83d\"]");
+        QTest::newRow("lone low surrogate") << QByteArray("[\"\\udc87x\"]");
+        QTest::newRow("high surrogate then letter") << QByteArray("[\"\\ud83d\\u0041\"]");
+        QTest::newRow("two high surrogates") << QByteArray("[\"\\ud83d\\ud83d\"]");
+        QTest::newRow("mark after the start") << QByteArray(" \xEF\xBB\xBF[]");
     }
 
     void readerRejects()
@@ -160,6 +181,118 @@ private slots:
                  QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x92\x87 \"q\" \\ / \b\f\n\r\t"));
     }
 
+    void readerAcceptsWellFormedUtf8()
+    {
+        const QByteArray text = "\xEF\xBB\xBF{\"k\xC3\xA9y\": [\"\xE2\x82\xAC \xF0\x9F\x92\x87 \xEF\xBF\xBF\", "
+                                "\"\\u0000\\uffff\\udbff\\udfff\"]}";
+        QString error;
+        const auto v = readJson(text, &error);
+        QVERIFY2(v.has_value(), qPrintable(error));
+        const QCborArray a = v->toMap().value(QString::fromUtf8("k\xC3\xA9y")).toArray();
+        QCOMPARE(a.at(0).toString(), QString::fromUtf8("\xE2\x82\xAC \xF0\x9F\x92\x87 \xEF\xBF\xBF"));
+        QCOMPARE(a.at(1).toString(), QString(QChar(0)) + QChar(0xffff) + QChar(0xdbff) + QChar(0xdfff));
+    }
+
+    void readerNumberRange_data()
+    {
+        QTest::addColumn<QByteArray>("literal");
+        QTest::addColumn<double>("expected");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("overflow") << QByteArray("1e400") << inf;
+        QTest::newRow("negative overflow") << QByteArray("-1e400") << -inf;
+        QTest::newRow("overflow by digits") << QByteArray("1" + QByteArray(400, '0') + ".5") << inf;
+        QTest::newRow("huge exponent") << QByteArray("2e99999999999999999999") << inf;
+        QTest::newRow("underflow") << QByteArray("1e-400") << 0.0;
+        QTest::newRow("underflow with digits") << QByteArray("123.45e-500") << 0.0;
+        QTest::newRow("large digits, small exponent") << QByteArray("12345e-320") << 12345e-320;
+        QTest::newRow("smallest subnormal") << QByteArray("5e-324") << 5e-324;
+        QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << 1.7976931348623157e308;
+        QTest::newRow("whole number beyond 64 bits") << QByteArray("18446744073709551616") << 18446744073709551616.0;
+    }
+
+    void readerNumberRange()
+    {
+        QFETCH(QByteArray, literal);
+        QFETCH(double, expected);
+        QString error;
+        const auto v = readJson("[" + literal + ", 1]", &error);
+        QVERIFY2(v.has_value(), qPrintable(error));
+        const QCborValue n = v->toArray().at(0);
+        QVERIFY(n.isDouble());
+        QCOMPARE(n.toDouble(), expected);
+        QCOMPARE(std::signbit(n.toDouble()), literal.startsWith('-'));
+        QCOMPARE(v->toArray().at(1).toInteger(), 1);
+    }
+
+    // One number beyond the range keeps the document; a rating is clamped where shown.
+    void outOfRangeNumbersKeepTheDocument()
+    {
+        const HomeLists lists = decodeHomeDocument(
+            document("[]", "[]",
+                     R"([{"name": "High", "rating": 1e400, "fees": 1e400}, {"name": "Low", "rating": -1e400},
+                         {"name": "Tiny", "rating": 1e-400}, {"name": "Over", "rating": 7.5}])",
+                     R"([{"title": "A", "price": 1e-400}])"),
+            HomeKey::All);
+        QVERIFY(lists.ok);
+        QCOMPARE(lists.specialists.size(), 4);
+        QCOMPARE(lists.specialists.at(0).rating, 5.0);
+        QCOMPARE(lists.specialists.at(0).fees, QString("Infinity"));
+        QCOMPARE(lists.specialists.at(1).rating, 0.0);
+        QCOMPARE(lists.specialists.at(2).rating, 0.0);
+        QCOMPARE(lists.specialists.at(3).rating, 5.0);
+        QCOMPARE(lists.arrivals.at(0).price, QString("0.0"));
+    }
+
+    // A later repeat of a key replaces the earlier entry, at every depth.
+    void readerRepeatedKeys()
+    {
+        const auto v = readJson(R"({"a": {"x": 1, "y": [1, {"x": 2, "x": 3}], "x": 4}, "b": 1, "a": {"z": 5},
+                                   "c": [{"k": {"k": 1, "k": 2}, "k": 9}]})");
+        QVERIFY(v.has_value());
+        const QCborMap m = v->toMap();
+        QCOMPARE(m.size(), 3);
+        QCOMPARE(QJsonDocument(m.toJsonObject()).toJson(QJsonDocument::Compact),
+                 QByteArray(R"({"a":{"z":5},"b":1,"c":[{"k":9}]})"));
+        const auto inner = readJson(R"([{"x": 1, "y": [1, {"x": 2, "x": 3}], "x": 4}])");
+        QVERIFY(inner.has_value());
+        QCOMPARE(QJsonDocument(inner->toArray().toJsonArray()).toJson(QJsonDocument::Compact),
+                 QByteArray(R"([{"x":4,"y":[1,{"x":3}]}])"));
+    }
+
+    // Reading grows with the size of an object, not with its square.
+    void readerIsLinearInKeys()
+    {
+        const auto object = [](int keys) {
+            QByteArray text = "{";
+            for (int i = 0; i < keys; ++i)
+                text += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+            return text + "}";
+        };
+        const auto bestOfThree = [](const QByteArray &text) {
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int run = 0; run < 3; ++run) {
+                QElapsedTimer t;
+                t.start();
+                const auto v = readJson(text);
+                best = std::min(best, t.nsecsElapsed());
+                if (!v || v->toMap().size() == 0)
+                    return qint64(-1);
+            }
+            return best;
+        };
+        const QByteArray small = object(40000);
+        const QByteArray large = object(320000);
+        const qint64 smallNs = bestOfThree(small);
+        const qint64 largeNs = bestOfThree(large);
+        QVERIFY(smallNs > 0 && largeNs > 0);
+        // Eight times the keys: about eight times the time when linear (a little more as
+        // caches overflow), 64 times when quadratic.
+        QVERIFY2(largeNs < 24 * smallNs, qPrintable(QString("40k keys %1 ms, 320k keys %2 ms")
+                                                       .arg(smallNs / 1e6).arg(largeNs / 1e6)));
+        const auto last = readJson(large)->toMap().value(QLatin1String("k319999"));
+        QCOMPARE(last.toInteger(), 319999);
+    }
+
     // The reader agrees with Qt's own on the structure of the packaged document.
     void readerMatchesQtOnTheDocument()
     {
@@ -184,13 +317,15 @@ private slots:
         QTest::newRow("arrival an object") << document("[]", "[]", "[]", "{}");
     }
 
-    // Any of these leaves every list of the reader empty.
+    // Any of these leaves every list of the reader empty and says why.
     void decodeFailures()
     {
         QFETCH(QByteArray, text);
+        QString failure;
         const HomeLists lists = decodeHomeDocument(
-            text.isEmpty() ? text : text.replace("[]", R"([{"title":"t"}])"), HomeKey::All);
+            text.isEmpty() ? text : text.replace("[]", R"([{"title":"t"}])"), HomeKey::All, nullptr, &failure);
         QVERIFY(!lists.ok);
+        QVERIFY(!failure.isEmpty());
         QVERIFY(lists.categories.isEmpty());
         QVERIFY(lists.banners.isEmpty());
         QVERIFY(lists.specialists.isEmpty());
@@ -258,6 +393,149 @@ private slots:
         QCOMPARE(lists.specialists.at(1).rating, 0.0);
         QCOMPARE(lists.arrivals.at(0).price, QString());
         QCOMPARE(lists.arrivals.at(0).discount, QString());
+    }
+
+    void badFieldsWarn_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<qsizetype>("records");
+        QTest::newRow("string rating")
+            << document("[]", "[]", R"([{"name": "A"}, {"name": "B", "rating": "4.5", "fees": 30}])")
+            << R"(hair_specialist[1]: "rating" is a string, not a number; it is left out)" << qsizetype(2);
+        QTest::newRow("number service")
+            << document("[]", "[]", R"([{"name": "A", "service": 120}])")
+            << R"(hair_specialist[0]: "service" is a number, not a string; it is left out)" << qsizetype(1);
+        QTest::newRow("record not an object") << document("[]", "[]", "[]", R"([{"title": "A"}, {}, 17])")
+                                              << "arrival[2] is a number, not an object; it is shown blank" << qsizetype(3);
+        QTest::newRow("object price") << document("[]", "[]", "[]", R"([{"title": "A", "price": {"v": 1}}])")
+                                      << R"(arrival[0]: "price" is an object, not a string, number, boolean or null; it is left out)" << qsizetype(1);
+        QTest::newRow("services not an array") << document(R"([{"title": "C", "categoryData": "none"}])")
+                                               << R"(category[0]: "categoryData" is a string, not an array; it is left out)" << qsizetype(1);
+        QTest::newRow("banner not a string") << document("[]", R"(["b.jpg", null])")
+                                             << "banner[1] is null, not a string; it is shown blank" << qsizetype(2);
+    }
+
+    // One warning names the key and the record; the rest of the document is kept.
+    void badFieldsWarn()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, warning);
+        QFETCH(qsizetype, records);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        const HomeLists lists = decodeHomeDocument(text, HomeKey::All);
+        QVERIFY(lists.ok);
+        QCOMPARE(lists.specialists.size() + lists.arrivals.size() + lists.categories.size() + lists.banners.size(),
+                 records);
+    }
+
+    void failedLoadWarns()
+    {
+        DashboardController state;
+        state.setDocumentPath(writeFixture(document("[]", "[]", "[]", "{}")));
+        QTest::ignoreMessage(QtWarningMsg, "Catalogue not loaded: \"arrival\" is an object, not an array");
+        QSignalSpy finished(&state, &HomeDataController::loadFinished);
+        state.dummyDataLoad();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toBool(), false);
+    }
+
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("device") << "/dev/zero" << "not a regular file";
+        QTest::newRow("folder") << QDir::tempPath() << "not a regular file";
+        QTest::newRow("missing") << "/nonexistent/home.json" << "no such file";
+    }
+
+    // Only regular files are read: a device would never end.
+    void refusedFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QString failure;
+        QVERIFY(!readTextAsset(path, &failure).has_value());
+        QVERIFY2(failure.endsWith(reason), qPrintable(failure));
+    }
+
+    void oversizedFileIsRefused()
+    {
+        const QString path = writeFixture(QByteArray(kMaxDocumentBytes + 1, ' '));
+        QString failure;
+        QVERIFY(!readTextAsset(path, &failure).has_value());
+        QVERIFY2(failure.contains("larger than"), qPrintable(failure));
+        const QString fits = writeFixture(QByteArray(kMaxDocumentBytes - 2, ' ') + "[]");
+        QCOMPARE(readTextAsset(fits).value_or(QByteArray()).size(), kMaxDocumentBytes);
+    }
+
+    // A load no longer wanted stops early, in the reader and in the record layer.
+    void cancelledReadStops()
+    {
+        const std::atomic<bool> cancel{true};
+        QString error;
+        QVERIFY(!readJson(arrivals(3000), &error, &cancel).has_value());
+        QCOMPARE(error.left(9), QString("cancelled"));
+        QVERIFY(readJson(arrivals(10), &error, &cancel).has_value()); // too short to look
+        QString failure;
+        QVERIFY(!decodeHomeDocument(document("[]", "[]", "[]", arrivals(10)), HomeKey::All, &cancel, &failure).ok);
+        QCOMPARE(failure, QString("cancelled"));
+    }
+
+    void useCatalogueFile()
+    {
+        QString failure;
+        QVERIFY(!orvane::useCatalogueFile(writeFixture("{\"category\": []}"), &failure));
+        QVERIFY2(failure.contains("\"banner\" is missing, not an array"), qPrintable(failure));
+        QCOMPARE(catalogueDocumentPath(), QString::fromLatin1(kHomeDocumentPath));
+        QVERIFY(!orvane::useCatalogueFile("/dev/zero", &failure));
+        QVERIFY2(failure.contains("not a regular file"), qPrintable(failure));
+        const QString good = writeFixture(document("[]", R"(["mine.jpg"])"));
+        QVERIFY(orvane::useCatalogueFile(good));
+        QCOMPARE(catalogueDocumentPath(), good);
+        DashboardController state;
+        QCOMPARE(state.documentPath(), good);
+        QSignalSpy finished(&state, &HomeDataController::loadFinished);
+        state.dummyDataLoad();
+        QVERIFY(finished.wait());
+        QCOMPARE(state.banners(), QStringList{"mine.jpg"});
+        QVERIFY(orvane::useCatalogueFile(QString::fromLatin1(kHomeDocumentPath)));
+    }
+
+    void catalogueOptionPath_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("neither") << QStringList{"orvane"} << QString() << QString();
+        QTest::newRow("option") << QStringList{"orvane", "--catalogue", "/a.json"} << QString() << "/a.json";
+        QTest::newRow("option with =") << QStringList{"orvane", "--catalogue=/a.json"} << QString() << "/a.json";
+        QTest::newRow("environment") << QStringList{"orvane"} << "/e.json" << "/e.json";
+        QTest::newRow("option before environment")
+            << QStringList{"orvane", "--catalogue", "/a.json"} << "/e.json" << "/a.json";
+        QTest::newRow("option without a path") << QStringList{"orvane", "--catalogue"} << "/e.json" << QString();
+        QTest::newRow("program name is not an option") << QStringList{"--catalogue=x"} << QString() << QString();
+    }
+
+    void catalogueOptionPath()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(QString, expected);
+        QCOMPARE(orvane::catalogueOptionPath(arguments, environment), expected);
+    }
+
+    // A file that cannot be used: one clear message, and the packaged catalogue stays.
+    void catalogueOptionFallsBack()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot use the catalogue /dev/zero \\(cannot read "
+                                                              "/dev/zero: not a regular file\\); showing the "
+                                                              "packaged catalogue instead\\.$"));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QVERIFY(!applyCatalogueOption("/dev/zero"));
+        QCOMPARE(catalogueDocumentPath(), QString::fromLatin1(kHomeDocumentPath));
+        QVERIFY(!applyCatalogueOption(QString()));
     }
 
     void modelsServeTheirRoles()

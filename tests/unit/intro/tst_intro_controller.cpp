@@ -14,6 +14,7 @@ private slots:
     void dotsBlend();
     void controlMoveMakesNextAndDoneInert();
     void skipHidesWhileSkipping();
+    void skipOutlivesTheChangeItReplaced();
 };
 
 void TestIntroState::texts()
@@ -88,11 +89,11 @@ void TestIntroState::dotsBlend()
 void TestIntroState::controlMoveMakesNextAndDoneInert()
 {
     IntroController s;
-    s.beginControlMove(false);
+    const int move = s.beginControlMove(false);
     QCOMPARE(s.nextTarget(), -1);
     s.setPosition(2);
     QVERIFY(!s.doneEnabled());
-    s.endControlMove();
+    s.endControlMove(move);
     QVERIFY(s.doneEnabled());
 }
 
@@ -100,16 +101,37 @@ void TestIntroState::skipHidesWhileSkipping()
 {
     IntroController s;
     QCOMPARE(s.skipTarget(), 2);
-    s.beginControlMove(true);
+    const int move = s.beginControlMove(true);
     QVERIFY(!s.skipVisible());
     QCOMPARE(s.skipTarget(), -1);
     s.setPosition(1.0);
     QVERIFY(!s.skipVisible());
     s.setPosition(2.0);
-    s.endControlMove();
+    s.endControlMove(move);
     QVERIFY(!s.skipVisible()); // on the last page
     s.setPosition(1.0);        // swiping back brings it back
     QVERIFY(s.skipVisible());
+}
+
+// Skip pressed while Next still runs: the end of Next's change (its animation is stopped to
+// make way) must not end the skip.
+void TestIntroState::skipOutlivesTheChangeItReplaced()
+{
+    IntroController s;
+    const int next = s.beginControlMove(false);
+    const int skip = s.beginControlMove(true);
+    s.endControlMove(next);
+    QVERIFY(s.skipping());
+    QVERIFY(s.controlMoving());
+    QVERIFY(!s.skipVisible());
+    QCOMPARE(s.nextTarget(), -1);
+    s.setPosition(2.0);
+    QVERIFY(!s.doneEnabled());
+    s.endControlMove(skip);
+    QVERIFY(!s.skipping());
+    QVERIFY(s.doneEnabled());
+    s.endControlMove(skip); // a second end of the same change changes nothing
+    QVERIFY(s.doneEnabled());
 }
 
 QTEST_GUILESS_MAIN(TestIntroState)

@@ -1,41 +1,73 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Orvane
 
-// The week pager: one page per week, built on demand, paged by swipes and by its controller.
-ListView {
+pragma ComponentBehavior: Bound
+// The week pager: one page per week, each at its own place (page i at i × width), built only
+// near the page shown. The controller's position is the one record of where the pager is: the
+// view follows it on every resize, so a width that arrives late still opens on the right week.
+Flickable {
     id: root
 
     required property CalendarCoreController core
     required property Component weekdayBuilder
     required property Component dayBuilder
     readonly property CalendarPageController controller: root.core.controller
+    readonly property int count: root.core.pageCount
+    property int dragStartPage: 0
 
-    objectName: "calendarPager"
-    orientation: ListView.Horizontal
-    snapMode: ListView.SnapOneItem
-    boundsBehavior: Flickable.StopAtBounds
-    interactive: root.core.swipeEnabled
-    clip: true
-    highlightFollowsCurrentItem: false
-    keyNavigationEnabled: false
-    model: root.core.pageCount
-
-    delegate: CalendarPage {
-        required property int index
-
-        width: root.width
-        height: root.height
-        core: root.core
-        pageIndex: index
-        weekdayBuilder: root.weekdayBuilder
-        dayBuilder: root.dayBuilder
+    // The built page of an index, or null when it is not near the one shown.
+    function itemAtIndex(index: int): Item {
+        const page = pages.itemAt(index) as CalendarPage;
+        return page && page.built ? page : null;
     }
 
-    onContentXChanged: root.controller.setViewOffset(root.contentX - root.originX)
+    objectName: "calendarPager"
+    contentWidth: root.count * root.width
+    contentHeight: root.height
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    interactive: root.core.swipeEnabled && root.width > 0
+    clip: true
+
+    Repeater {
+        id: pages
+        model: root.count
+
+        CalendarPage {
+            id: page
+
+            required property int index
+
+            x: page.index * root.width
+            width: root.width
+            height: root.height
+            core: root.core
+            pageIndex: page.index
+            weekdayBuilder: root.weekdayBuilder
+            dayBuilder: root.dayBuilder
+            // Only the pages next to the one shown have their rows.
+            built: root.width > 0 && Math.abs(page.index - root.controller.page) < 1.5
+        }
+    }
+
+    onContentXChanged: root.controller.setViewOffset(root.contentX)
     onWidthChanged: root.controller.setViewportWidth(root.width)
     // A finger on the pager wins over a page animation in progress.
-    onMovementStarted: pageAnimation.stop()
+    onMovementStarted: {
+        pageAnimation.stop();
+        root.dragStartPage = Math.round(root.controller.page);
+    }
+    // Released: settle on a page, one at most from where the drag began.
+    onDraggingChanged: {
+        if (root.dragging)
+            return;
+        const target = root.controller.snapTarget(root.dragStartPage, root.horizontalVelocity);
+        root.cancelFlick();
+        pageAnimation.stop();
+        pageAnimation.duration = 250;
+        pageAnimation.to = root.controller.offsetForPage(target);
+        pageAnimation.start();
+    }
     Component.onCompleted: root.controller.attachView(root.width)
 
     NumberAnimation {
@@ -52,13 +84,14 @@ ListView {
 
         function onJumpRequested(page: int) {
             pageAnimation.stop();
-            root.positionViewAtIndex(page, ListView.Beginning);
+            root.cancelFlick();
+            root.contentX = root.controller.offsetForPage(page);
         }
 
         function onAnimateRequested(page: int, durationMs: int) {
             pageAnimation.stop();
             pageAnimation.duration = durationMs;
-            pageAnimation.to = root.originX + root.controller.offsetForPage(page);
+            pageAnimation.to = root.controller.offsetForPage(page);
             pageAnimation.start();
         }
     }

@@ -14,21 +14,27 @@ Column {
     required property int pageIndex
     required property Component weekdayBuilder
     required property Component dayBuilder
+    // Off for pages far from the one shown: they keep no rows.
+    property bool built: true
 
-    Row {
-        Repeater {
-            model: CalendarPageRowModel {
-                core: root.core
-                page: root.pageIndex
-                weekdayRow: true
-                rowWidth: root.width
+    Repeater {
+        model: root.built ? 1 : 0
+
+        Row {
+            Repeater {
+                model: CalendarPageRowModel {
+                    core: root.core
+                    page: root.pageIndex
+                    weekdayRow: true
+                    rowWidth: root.width
+                }
+                delegate: root.weekdayBuilder
             }
-            delegate: root.weekdayBuilder
         }
     }
 
     Repeater {
-        model: root.core.rowsOnPage(root.pageIndex)
+        model: root.built && root.core ? root.core.rowsOnPage(root.pageIndex) : 0
 
         Row {
             id: dayRow

@@ -29,14 +29,28 @@ Item {
         Accessible.name: root.accessibleName
         onClicked: root.clicked()
 
-        background: Rectangle {
-            radius: Math.min(width, height) / 2
-            color: Style.colorPrimary
-            opacity: button.down ? 0.16 : 0
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: 150
+        focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: button.clicked()
+
+        background: Item {
+            Rectangle {
+                anchors.fill: parent
+                radius: Math.min(width, height) / 2
+                color: Style.colorPrimary
+                opacity: button.down ? 0.16 : 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 150
+                    }
                 }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: Math.min(width, height) / 2
+                color: "transparent"
+                border.width: 2
+                border.color: Style.colorAccent
+                visible: button.visualFocus
             }
         }
 

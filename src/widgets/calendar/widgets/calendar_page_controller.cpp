@@ -76,6 +76,17 @@ void CalendarPageController::previousPage(int durationMs)
     animateToPage(target, durationMs);
 }
 
+int CalendarPageController::snapTarget(int startPage, double velocity) const
+{
+    int target = qRound(m_position);
+    if (velocity > kFlingVelocity)
+        target = qMax(target, startPage + 1);
+    else if (velocity < -kFlingVelocity)
+        target = qMin(target, startPage - 1);
+    target = qBound(startPage - 1, target, startPage + 1);
+    return clampPage(target);
+}
+
 void CalendarPageController::attachView(double viewportWidth)
 {
     m_attached = true;
@@ -90,9 +101,11 @@ void CalendarPageController::setViewportWidth(double width)
     m_width = width;
     if (!hasView() || m_pageCount == 0)
         return;
-    // Keep the page across a resize: the offset of every page moved, the page did not.
+    // Keep the place across a resize: the offset of every page moved, the position did not.
+    // The view reports its new offset while silent, so nothing counts as a turn.
+    const double position = m_position;
     m_silent = true;
-    emit jumpRequested(clampPage(qRound(m_position)));
+    emit jumpRequested(clampPage(qRound(position)));
     m_silent = false;
 }
 

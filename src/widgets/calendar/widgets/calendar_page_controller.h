@@ -40,6 +40,10 @@ public:
     Q_INVOKABLE void setViewportWidth(double width);
     Q_INVOKABLE void setViewOffset(double offset);
     [[nodiscard]] Q_INVOKABLE double offsetForPage(int page) const { return page * m_width; }
+    // Where a released drag settles: the next or previous page after a quick fling (velocity
+    // in pixels per second, positive towards later pages), else the nearest page; never more
+    // than one page from where the drag began.
+    [[nodiscard]] Q_INVOKABLE int snapTarget(int startPage, double velocity) const;
 
 signals:
     void pageCountChanged();
@@ -63,6 +67,7 @@ private:
     double m_width = 0;
     bool m_attached = false;
     bool m_silent = false; // repositioning after a resize: same page, nothing to report
+    static constexpr double kFlingVelocity = 300;
 };
 
 } // namespace orvane

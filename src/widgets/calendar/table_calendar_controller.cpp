@@ -1,4 +1,4 @@
-#include "widgets/calendar/table_calendar.h"
+#include "widgets/calendar/table_calendar_controller.h"
 
 #include "widgets/calendar/shared/calendar_clock.h"
 #include "widgets/calendar/shared/date_utils.h"
@@ -38,12 +38,24 @@ void TableCalendarController::setLatestDay(const QDateTime &day)
 
 void TableCalendarController::setFocusedDay(QDate day)
 {
-    if (m_focusedDayInput == day)
-        return;
-    m_focusedDayInput = day;
-    emit focusedDayChanged();
-    setCurrentFocusedDay(day);
+    if (m_focusedDayInput != day) {
+        m_focusedDayInput = day;
+        emit focusedDayChanged();
+    }
+    // Compared with the calendar's own focused day, not with the last input.
+    if (_focusedDay != day)
+        setCurrentFocusedDay(day);
     rebuild();
+}
+
+QDate TableCalendarController::localDate(const QDateTime &day)
+{
+    return day.isValid() ? day.toLocalTime().date() : QDate();
+}
+
+void TableCalendarController::rebuildWith(const QDateTime &focusedDay)
+{
+    setFocusedDay(localDate(focusedDay));
 }
 
 void TableCalendarController::setFocusedDay(const QDateTime &day)
@@ -95,6 +107,7 @@ void TableCalendarController::_onDayTapped(QDate day)
         return;
     _updateFocusOnTap(day);
     emit dayPicked(day, _focusedDay);
+    emit localDayPicked(day.startOfDay(), _focusedDay.startOfDay());
 }
 
 void TableCalendarController::_onDayLongPressed(QDate day)
@@ -125,6 +138,7 @@ void TableCalendarController::_onPageTurned(QDate focusedDay)
 {
     setCurrentFocusedDay(focusedDay);
     emit pageTurned(focusedDay);
+    emit localPageTurned(focusedDay.startOfDay());
 }
 
 void TableCalendarController::_updateFocusOnTap(QDate day)
@@ -140,69 +154,20 @@ void TableCalendarController::setCurrentFocusedDay(QDate day)
     emit currentFocusedDayChanged();
 }
 
-void TableCalendarController::rebuild()
+void TableCalendarController::takeToday()
 {
     const QDateTime now = CalendarClock::now();
     if (now != m_today) {
         m_today = now;
         emit todayChanged();
     }
+}
+
+void TableCalendarController::rebuild()
+{
+    takeToday();
     _rangeSelectionMode = RangeSelectionMode::toggledOff;
     m_rangeStart = QDate();
-}
-
-void DayCellFlags::setCalendar(TableCalendarController *calendar)
-{
-    if (m_calendar == calendar)
-        return;
-    if (m_calendar)
-        disconnect(m_calendar, nullptr, this, nullptr);
-    m_calendar = calendar;
-    if (calendar) {
-        connect(calendar, &TableCalendarController::todayChanged, this, &DayCellFlags::refresh);
-        connect(calendar, &TableCalendarController::selectedDayChanged, this, &DayCellFlags::refresh);
-        connect(calendar, &TableCalendarController::earliestDayChanged, this, &DayCellFlags::refresh);
-        connect(calendar, &TableCalendarController::latestDayChanged, this, &DayCellFlags::refresh);
-    }
-    emit calendarChanged();
-    refresh();
-}
-
-void DayCellFlags::setDay(QDate day)
-{
-    if (m_day == day)
-        return;
-    m_day = day;
-    emit dayChanged();
-    refresh();
-}
-
-void DayCellFlags::setFocusedDay(QDate day)
-{
-    if (m_focusedDay == day)
-        return;
-    m_focusedDay = day;
-    emit focusedDayChanged();
-    refresh();
-}
-
-void DayCellFlags::refresh()
-{
-    const bool valid = m_calendar && m_day.isValid();
-    const bool today = valid && m_calendar->isToday(m_day);
-    const bool selected = valid && m_calendar->isDaySelected(m_day);
-    const bool disabled = valid && m_calendar->_isDayDisabled(m_day);
-    const bool weekend = m_day.isValid() && TableCalendarController::_isWeekend(m_day);
-    const bool outside = m_day.isValid() && m_focusedDay.isValid() && m_day.month() != m_focusedDay.month();
-    if (today == m_today && selected == m_selected && disabled == m_disabled && weekend == m_weekend &&
-        outside == m_outside)
-        return;
-    m_today = today;
-    m_selected = selected;
-    m_disabled = disabled;
-    m_weekend = weekend;
-    m_outside = outside;
-    emit flagsChanged();
 }
 
 } // namespace orvane

@@ -1,4 +1,4 @@
-#include "widgets/calendar/table_calendar_base.h"
+#include "widgets/calendar/table_calendar_base_controller.h"
 
 #include "widgets/calendar/widgets/calendar_core.h"
 #include "widgets/calendar/widgets/calendar_core_controller.h"
@@ -175,35 +175,6 @@ void TableCalendarBaseController::setPageHeight(double height)
     _pageHeight = height;
     emit pageHeightChanged();
     emit boxHeightChanged();
-}
-
-void CalendarSwipeDetector::begin()
-{
-    m_dragging = true;
-    m_lastY = 0;
-    m_lastDirection = -1;
-}
-
-void CalendarSwipeDetector::update(double dy)
-{
-    if (!m_dragging)
-        begin();
-    const double moved = dy - m_lastY;
-    if (std::abs(moved) <= threshold())
-        return;
-    m_lastY = dy;
-    const Direction direction = moved < 0 ? Up : Down;
-    if (direction == m_lastDirection)
-        return;
-    m_lastDirection = direction;
-    emit swiped(direction);
-}
-
-void CalendarSwipeDetector::end()
-{
-    m_dragging = false;
-    m_lastY = 0;
-    m_lastDirection = -1;
 }
 
 } // namespace orvane

@@ -1,4 +1,4 @@
-#include "widgets/animation_nav_bar.h"
+#include "widgets/bar_item.h"
 
 namespace orvane {
 
@@ -23,22 +23,6 @@ void BarItem::setColor(const QColor &v)
     if (m_color == v)
         return;
     m_color = v;
-    emit changed();
-}
-
-void BarStyle::setSize(double v)
-{
-    if (qFuzzyCompare(m_size, v))
-        return;
-    m_size = v;
-    emit changed();
-}
-
-void BarStyle::setFontWeight(int v)
-{
-    if (m_fontWeight == v)
-        return;
-    m_fontWeight = v;
     emit changed();
 }
 

@@ -21,7 +21,15 @@ class TableCalendarController : public QObject {
     Q_PROPERTY(QDate latestDay READ latestDay WRITE setLatestDay NOTIFY latestDayChanged)
     Q_PROPERTY(QDate focusedDay READ focusedDay WRITE setFocusedDay NOTIFY focusedDayChanged)
     Q_PROPERTY(QDate selectedDay READ selectedDay WRITE setSelectedDay NOTIFY selectedDayChanged)
+    // Inputs as a screen's JavaScript dates: each stands for its local date, read exactly
+    // (QML's own date conversion reads a local time in the first second of a UTC day as
+    // that UTC day).
+    Q_PROPERTY(QDateTime earliestInput READ earliestInput WRITE setEarliestInput NOTIFY earliestDayChanged)
+    Q_PROPERTY(QDateTime latestInput READ latestInput WRITE setLatestInput NOTIFY latestDayChanged)
+    Q_PROPERTY(QDateTime focusedInput READ focusedInput WRITE setFocusedInput NOTIFY focusedDayChanged)
+    Q_PROPERTY(QDateTime selectedInput READ selectedInput WRITE setSelectedInput NOTIFY selectedDayChanged)
     Q_PROPERTY(QDate currentFocusedDay READ currentFocusedDay NOTIFY currentFocusedDayChanged)
+    Q_PROPERTY(QDateTime currentFocusedLocal READ currentFocusedLocal NOTIFY currentFocusedDayChanged)
     Q_PROPERTY(QDateTime today READ today NOTIFY todayChanged)
     Q_PROPERTY(orvane::CalendarPageController *pageController READ pageController WRITE setPageController
                    NOTIFY pageControllerChanged)
@@ -35,7 +43,9 @@ public:
     [[nodiscard]] QDate latestDay() const { return m_latestDay; }
     void setLatestDay(QDate day);
     void setLatestDay(const QDateTime &day);
-    // The focused day as the screen last gave it.
+    // The focused day as the screen last gave it. Giving a day that differs from the
+    // calendar's own focused day brings the calendar back to it, even when it equals the
+    // previous input.
     [[nodiscard]] QDate focusedDay() const { return m_focusedDayInput; }
     void setFocusedDay(QDate day);
     void setFocusedDay(const QDateTime &day);
@@ -44,12 +54,31 @@ public:
     void setSelectedDay(QDate day);
     // The calendar's own focused day: follows taps, page turns and new inputs.
     [[nodiscard]] QDate currentFocusedDay() const { return _focusedDay; }
+    // The same as a local start of day, the form in which JavaScript keeps a date.
+    [[nodiscard]] QDateTime currentFocusedLocal() const { return _focusedDay.startOfDay(); }
     [[nodiscard]] QDateTime today() const { return m_today; }
     [[nodiscard]] CalendarPageController *pageController() const { return _pageController; }
     void setPageController(CalendarPageController *controller);
     [[nodiscard]] static int pageAnimationDuration() { return 300; }
     [[nodiscard]] RangeSelectionMode rangeSelectionMode() const { return _rangeSelectionMode; }
     [[nodiscard]] QDate pendingRangeStart() const { return m_rangeStart; }
+
+    [[nodiscard]] QDateTime earliestInput() const { return m_earliestDay.startOfDay(); }
+    void setEarliestInput(const QDateTime &day) { setEarliestDay(localDate(day)); }
+    [[nodiscard]] QDateTime latestInput() const { return m_latestDay.startOfDay(); }
+    void setLatestInput(const QDateTime &day) { setLatestDay(localDate(day)); }
+    [[nodiscard]] QDateTime focusedInput() const { return m_focusedDayInput.startOfDay(); }
+    void setFocusedInput(const QDateTime &day) { setFocusedDay(localDate(day)); }
+    [[nodiscard]] QDateTime selectedInput() const
+    {
+        return m_selectedDay.isValid() ? m_selectedDay.startOfDay() : QDateTime();
+    }
+    void setSelectedInput(const QDateTime &day) { setSelectedDay(localDate(day)); }
+    // The local date of a date-time that has no zone of its own meaning (a JavaScript date).
+    [[nodiscard]] static QDate localDate(const QDateTime &day);
+
+    // The screen redrew: its inputs arrive again, today is taken again.
+    Q_INVOKABLE void rebuildWith(const QDateTime &focusedDay);
 
     Q_INVOKABLE [[nodiscard]] bool _isDayDisabled(QDate day) const;
     Q_INVOKABLE [[nodiscard]] static bool _isWeekend(QDate day);
@@ -75,12 +104,16 @@ signals:
     // A day that is not disabled was tapped; the focused day is then that day as well.
     void dayPicked(QDate selectedDay, QDate focusedDay);
     void pageTurned(QDate focusedDay);
+    // The same reports with each day as a local start of day, for screens written in QML.
+    void localDayPicked(QDateTime selectedDay, QDateTime focusedDay);
+    void localPageTurned(QDateTime focusedDay);
 
 private:
     void _updateFocusOnTap(QDate day);
     void setCurrentFocusedDay(QDate day);
     // The screen gave new inputs: take today again and drop any range in progress.
     void rebuild();
+    void takeToday();
 
     QDate m_earliestDay;
     QDate m_latestDay;
@@ -91,54 +124,6 @@ private:
     QPointer<CalendarPageController> _pageController;
     RangeSelectionMode _rangeSelectionMode = RangeSelectionMode::toggledOff;
     QDate m_rangeStart;
-};
-
-// The flags of one day cell, from the calendar's state: today, selected, disabled, weekend, and
-// outside (another month than the page's focused day). They follow the calendar's changes.
-class DayCellFlags : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(orvane::TableCalendarController *calendar READ calendar WRITE setCalendar NOTIFY calendarChanged)
-    Q_PROPERTY(QDate day READ day WRITE setDay NOTIFY dayChanged)
-    Q_PROPERTY(QDate focusedDay READ focusedDay WRITE setFocusedDay NOTIFY focusedDayChanged)
-    Q_PROPERTY(bool today READ today NOTIFY flagsChanged)
-    Q_PROPERTY(bool selected READ selected NOTIFY flagsChanged)
-    Q_PROPERTY(bool disabled READ disabled NOTIFY flagsChanged)
-    Q_PROPERTY(bool weekend READ weekend NOTIFY flagsChanged)
-    Q_PROPERTY(bool outside READ outside NOTIFY flagsChanged)
-public:
-    explicit DayCellFlags(QObject *parent = nullptr) : QObject(parent) {}
-
-    [[nodiscard]] TableCalendarController *calendar() const { return m_calendar; }
-    void setCalendar(TableCalendarController *calendar);
-    [[nodiscard]] QDate day() const { return m_day; }
-    void setDay(QDate day);
-    [[nodiscard]] QDate focusedDay() const { return m_focusedDay; }
-    void setFocusedDay(QDate day);
-
-    [[nodiscard]] bool today() const { return m_today; }
-    [[nodiscard]] bool selected() const { return m_selected; }
-    [[nodiscard]] bool disabled() const { return m_disabled; }
-    [[nodiscard]] bool weekend() const { return m_weekend; }
-    [[nodiscard]] bool outside() const { return m_outside; }
-
-signals:
-    void calendarChanged();
-    void dayChanged();
-    void focusedDayChanged();
-    void flagsChanged();
-
-private:
-    void refresh();
-
-    QPointer<TableCalendarController> m_calendar;
-    QDate m_day;
-    QDate m_focusedDay;
-    bool m_today = false;
-    bool m_selected = false;
-    bool m_disabled = false;
-    bool m_weekend = false;
-    bool m_outside = false;
 };
 
 } // namespace orvane

@@ -1,0 +1,167 @@
+// For every screen type of the module: the time to create it in a window of the given size and
+// the time until its first frame has been laid out and drawn (polish, sync and a software
+// render), each the median of N runs. The catalogue screens then load their document off the
+// UI thread; that load is not part of either figure.
+#include "app/app_setup.h"
+#include "utils/context_x.h"
+#include "utils/navigator.h"
+#include "utils/platform.h"
+#include "values/style.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// Lets deleted pages go and background loads finish, so runs do not overlap.
+void drain()
+{
+    QThreadPool::globalInstance()->waitForDone(2000);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+struct Figures {
+    double createMs = -1;
+    double frameMs = -1;
+    QString error;
+};
+
+Figures measure(QQmlEngine &engine, QQuickWindow *window, QQuickItem *stage, orvane::Navigator *navigator,
+                const QString &screen, int runs)
+{
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQuick\nimport Orvane\n%1 {}").arg(screen).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/bench/%1.qml").arg(screen)));
+    if (component.isError())
+        return {-1, -1, component.errorString().trimmed()};
+    const QVariantMap props{{QStringLiteral("navigator"), QVariant::fromValue(navigator)},
+                            {QStringLiteral("width"), stage->width()},
+                            {QStringLiteral("height"), stage->height()}};
+    std::vector<double> create, frame;
+    // One run more than asked: the first loads the type and is not counted.
+    for (int r = 0; r <= runs; ++r) {
+        QElapsedTimer clock;
+        clock.start();
+        QObject *object = component.createWithInitialProperties(props);
+        auto *page = qobject_cast<QQuickItem *>(object);
+        if (!page) {
+            delete object;
+            return {-1, -1, component.errorString().trimmed()};
+        }
+        page->setParentItem(stage);
+        const double created = clock.nsecsElapsed() / 1e6;
+        (void)window->grabWindow();
+        const double drawn = clock.nsecsElapsed() / 1e6;
+        if (r > 0) {
+            create.push_back(created);
+            frame.push_back(drawn);
+        }
+        page->setParentItem(nullptr);
+        page->deleteLater();
+        drain();
+    }
+    return {median(create), median(frame), {}};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("runs"), QStringLiteral("Runs per screen."), QStringLiteral("n"),
+                      QStringLiteral("20")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH."), QStringLiteral("WxH"),
+                      QStringLiteral("450x900")});
+    parser.addOption({QStringLiteral("desktop"), QStringLiteral("Desktop layout (phone otherwise).")});
+    parser.process(app);
+    qputenv(orvane::Platform::kLayoutVariable, parser.isSet(QStringLiteral("desktop")) ? "desktop" : "phone");
+    const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
+    const QStringList size = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
+    const int width = size.value(0).toInt();
+    const int height = size.value(1).toInt();
+    if (width <= 0 || height <= 0)
+        parser.showHelp(2);
+
+    orvane::initApplication();
+    orvane::loadAppFonts(); // text is laid out in the app's own faces
+    QQmlApplicationEngine engine;
+    orvane::setupEngine(engine);
+    engine.loadData(QStringLiteral("import QtQuick\nimport Orvane\n"
+                                   "Window { width: %1; height: %2; visible: true; color: 'white'\n"
+                                   "  Item { objectName: 'stage'; anchors.fill: parent\n"
+                                   "    property alias navigator: nav\n"
+                                   "    Navigator { id: nav } } }")
+                        .arg(width)
+                        .arg(height)
+                        .toUtf8());
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *stage = window->findChild<QQuickItem *>(QStringLiteral("stage"));
+    auto *navigator = stage->property("navigator").value<orvane::Navigator *>();
+    if (auto *context = engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX")))
+        context->setSize(width, height);
+    drain();
+
+    // The frame of the empty window, for scale.
+    std::vector<double> empty;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer clock;
+        clock.start();
+        (void)window->grabWindow();
+        empty.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
+    std::printf("%d runs per screen (medians), window %dx%d, %s layout\n", runs, width, height,
+                parser.isSet(QStringLiteral("desktop")) ? "desktop" : "phone");
+    std::printf("%-30s %10s %16s\n", "screen", "create", "+ first frame");
+    std::printf("%-30s %10s %13.2f ms\n", "(empty window)", "", median(empty));
+    int over = 0;
+    const QStringList screens = QStringLiteral(ORVANE_SCREEN_TYPES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &screen : screens) {
+        const Figures f = measure(engine, window, stage, navigator, screen, runs);
+        if (!f.error.isEmpty()) {
+            std::printf("%-30s not created: %s\n", qPrintable(screen),
+                        qPrintable(f.error.section(QLatin1Char('\n'), 0, 0)));
+            continue;
+        }
+        const bool slow = f.frameMs >= 16;
+        over += slow ? 1 : 0;
+        std::printf("%-30s %7.2f ms %13.2f ms%s\n", qPrintable(screen), f.createMs, f.frameMs,
+                    slow ? "  (16 ms or more)" : "");
+    }
+    std::printf("%d of %lld screens at 16 ms or more to their first frame\n", over,
+                static_cast<long long>(screens.size()));
+    for (QObject *object : engine.rootObjects())
+        delete object;
+    return 0;
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Orvane
+
+// The frame of both result screens: app bar, backdrop and a centred column of picture,
+// two-line title and two messages. Back is the only action.
+Item {
+    id: root
+
+    required property AppPage page
+    required property url picture
+    required property string pictureName
+    required property string heading
+    required property string firstMessage
+    // Rich text: the success screen's message has a bold run.
+    required property string secondMessage
+    readonly property Item body: body
+
+    StandardAppBar {
+        id: appBar
+        width: root.width
+        title: qsTr("Appointment Booking")
+        page: root.page
+    }
+
+    Item {
+        id: body
+        objectName: "resultBody"
+        anchors.top: appBar.bottom
+        anchors.bottom: root.bottom
+        width: root.width
+        clip: true
+
+        StandardBackdrop {}
+
+        Column {
+            id: column
+            width: body.width
+            anchors.verticalCenter: parent.verticalCenter
+
+            Image {
+                objectName: "resultPicture"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200
+                height: 200
+                sourceSize.width: 400
+                sourceSize.height: 400
+                source: root.picture
+                fillMode: Image.PreserveAspectFit
+                Accessible.role: Accessible.Graphic
+                Accessible.name: root.pictureName
+            }
+            Item { width: 1; height: 10 }
+            StyledText {
+                objectName: "resultTitle"
+                x: Style.pageMargin
+                width: column.width - 32
+                topPadding: Style.spacingLarge
+                bottomPadding: Style.spacingLarge
+                textStyle: Style.boldLargeTextStyle
+                fontSize: 24
+                text: root.heading
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: root.heading
+            }
+            Item { width: 1; height: 10 }
+            StyledText {
+                objectName: "firstMessage"
+                x: Style.pageMargin
+                width: column.width - 32
+                textStyle: Style.mediumTextStyle
+                textColor: Style.colorAccent
+                text: root.firstMessage
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+            StyledText {
+                objectName: "secondMessage"
+                x: Style.pageMargin
+                width: column.width - 32
+                topPadding: Style.spacingTiny
+                textStyle: Style.mediumTextStyle
+                textColor: Style.colorAccent
+                textFormat: Text.RichText
+                text: root.secondMessage
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

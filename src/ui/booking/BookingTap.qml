@@ -1,0 +1,30 @@
+import QtQuick
+import Orvane
+
+// A tappable area of the booking screens: a light wash while pressed, the focus ring of the
+// button base. It takes focus from Tab only, so a click leaves keyboard focus (and back) where
+// it was.
+TapButton {
+    id: root
+
+    required property string accessibleName
+    property real radius: 0
+    property color washColor: "#22000000"
+    property int role: Accessible.Button
+
+    signal tapped
+
+    focusPolicy: Qt.TabFocus
+    focusRingRadius: root.radius
+    Accessible.role: root.role
+    Accessible.name: root.accessibleName
+    Accessible.checkable: root.role === Accessible.RadioButton
+    Accessible.checked: root.checked
+    onClicked: root.tapped()
+
+    background: Rectangle {
+        radius: root.radius
+        color: root.washColor
+        visible: root.pressed
+    }
+}
