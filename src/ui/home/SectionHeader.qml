@@ -6,10 +6,10 @@ Item {
     id: root
 
     property string title
-    property real leftPadding: Style.pageMargin
-    property real rightPadding: Style.pageMargin
+    property real leftPadding: 16
+    property real rightPadding: 16
     property real topPadding: 0
-    property real bottomPadding: Style.spacingMedium
+    property real bottomPadding: 12
 
     signal viewAllClicked
 
@@ -20,7 +20,7 @@ Item {
         objectName: "sectionTitle"
         x: root.leftPadding
         y: root.topPadding
-        width: Math.min(implicitWidth, link.x - x - Style.spacingSmall)
+        width: Math.min(implicitWidth, link.x - x - 8)
         textStyle: Style.boldLargeTextStyle
         textColor: Style.colorPrimary
         text: root.title
@@ -29,30 +29,32 @@ Item {
         Accessible.name: root.title
     }
 
-    TapButton {
+    Row {
         id: link
         objectName: "viewAll"
         x: root.width - root.rightPadding - width
         anchors.verticalCenter: titleText.verticalCenter
-        text: qsTr("View All")
+        spacing: 4
         Accessible.role: Accessible.Link
         Accessible.name: qsTr("View All %1").arg(root.title)
-        onClicked: root.viewAllClicked()
+        Accessible.onPressAction: root.viewAllClicked()
 
-        contentItem: Row {
-            spacing: Style.spacingTiny
-
-            StyledText {
-                textStyle: Style.boldTextStyle
-                textColor: Style.colorAccent
-                text: link.text
-            }
-            AppIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "chevron_right"
-                size: 14
-                color: Style.colorAccent
-            }
+        StyledText {
+            textStyle: Style.boldTextStyle
+            textColor: Style.colorAccent
+            text: "View All"
         }
+        AppIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron_right"
+            size: 14
+            color: Style.colorAccent
+        }
+    }
+
+    MouseArea {
+        anchors.fill: link
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.viewAllClicked()
     }
 }
