@@ -8,7 +8,7 @@ PACKAGES=(
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
     qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qttest
-    libicu-dev tzdata xvfb xauth
+    libicu-dev tzdata xvfb xauth clang-tidy
     clang libclang-rt-14-dev
 )
 

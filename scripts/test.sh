@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test offscreen: the normal suite,
+# Sets up the machine, builds everything, lints it (scripts/lint.sh: any qmllint or clang-tidy
+# warning fails) and runs every test offscreen: the normal suite,
 # the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and a
 # 60-second fuzz run of the catalogue reader. Any failure or sanitizer report fails.
 set -euo pipefail
@@ -13,6 +14,8 @@ bash scripts/setup.sh
 
 echo "== normal suite"
 bash scripts/build.sh
+echo "== lint"
+bash scripts/lint.sh
 (cd "${ORVANE_BUILD_DIR:-build}" &&
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$JOBS")
 

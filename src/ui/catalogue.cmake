@@ -35,4 +35,6 @@ list(APPEND ORVANE_QML_FILES
     ui/home/ArrivalDetailsScreen.qml
     ui/notification/NotificationScreen.qml
     ui/review/ReviewEntry.qml
-    ui/review/ReviewListScreen.qml)
+    ui/review/ReviewListScreen.qml
+    ui/home/CatalogueMetrics.qml)
+list(APPEND ORVANE_SINGLETON_QML ui/home/CatalogueMetrics.qml)

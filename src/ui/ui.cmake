@@ -12,5 +12,5 @@ list(APPEND ORVANE_QML_FILES
     ui/appointment/AppointmentScreen.qml
     ui/settings/SettingsScreen.qml)
 # The catalogue screens (dashboard, specialists, arrivals, notifications, reviews).
-include(ui/catalogue.cmake OPTIONAL)
+include(ui/catalogue.cmake)
 include(ui/booking/booking.cmake)

@@ -10,6 +10,4 @@ list(APPEND ORVANE_QML_FILES
     utils/NavigatorView.qml
     utils/RouteHost.qml
     utils/AppPage.qml
-    utils/ScaffoldPage.qml
-    utils/PaddingBox.qml
-    utils/MarginColumn.qml)
+    utils/ScaffoldPage.qml)

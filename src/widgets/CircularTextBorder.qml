@@ -10,16 +10,16 @@ Rectangle {
     color: Style.colorAccent
     border.width: 2
     border.color: Style.colorAccent
-    radius: 8
-    implicitWidth: label.implicitWidth + 16
-    implicitHeight: label.implicitHeight + 8
+    radius: Style.radiusMedium
+    implicitWidth: label.implicitWidth + 2 * Style.spacingSmall
+    implicitHeight: label.implicitHeight + 2 * Style.spacingTiny
 
     StyledText {
         id: label
         objectName: "chipLabel"
-        x: 8
-        y: 4
-        width: root.width - 16
+        x: Style.spacingSmall
+        y: Style.spacingTiny
+        width: root.width - 2 * Style.spacingSmall
         textStyle: Style.mediumTextStyle
         textColor: Style.white
         text: root.text

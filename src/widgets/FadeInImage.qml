@@ -22,7 +22,7 @@ Item {
         cover: true
         opacity: root.ready ? 0 : 1
         Behavior on opacity {
-            NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
+            NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: Curves.easeOutBezier }
         }
     }
 
@@ -35,7 +35,7 @@ Item {
         cover: root.cover
         opacity: root.ready ? 1 : 0
         Behavior on opacity {
-            NumberAnimation { duration: 700; easing.type: Easing.Bezier; easing.bezierCurve: [0.42, 0, 1, 1, 1, 1] }
+            NumberAnimation { duration: 700; easing.type: Easing.Bezier; easing.bezierCurve: Curves.easeInBezier }
         }
     }
 }

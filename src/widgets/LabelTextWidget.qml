@@ -6,15 +6,15 @@ Item {
     id: root
 
     property string text
-    property real leftInset: 32
+    property real leftInset: Style.pageMarginWide
 
     implicitWidth: label.implicitWidth + root.leftInset
-    implicitHeight: label.implicitHeight + 8
+    implicitHeight: label.implicitHeight + Style.spacingSmall
 
     StyledText {
         id: label
         x: root.leftInset
-        y: 8
+        y: Style.spacingSmall
         textStyle: Style.boldTextStyle
         text: root.text
     }

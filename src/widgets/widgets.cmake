@@ -22,4 +22,4 @@ list(APPEND ORVANE_QML_FILES
     widgets/AnimatedBottomBar.qml
     widgets/CircularProgress.qml)
 # Catalogue widgets (read-more text, carousel) list themselves here.
-include(widgets/catalogue_widgets.cmake OPTIONAL)
+include(widgets/catalogue_widgets.cmake)

@@ -9,42 +9,42 @@ Column {
     property string title
     property string price
 
+    spacing: Style.spacingTiny
+
     FramedPicture {
         anchors.horizontalCenter: parent.horizontalCenter
         pictureWidth: CatalogueLayout.cardPictureWidth(root.width)
         pictureHeight: 150
         source: root.img.length > 0 ? "qrc:/" + root.img : ""
     }
-    Item { width: 1; height: 16 }
     StyledText {
         objectName: "arrivalTitle"
         width: root.width
+        topPadding: Style.spacingMedium
         textStyle: Style.mediumLargeTextStyle
         text: root.title
         horizontalAlignment: Text.AlignHCenter
         maximumLineCount: 1
         elide: Text.ElideRight
     }
-    Item { width: 1; height: 4 }
     StyledText {
         objectName: "arrivalPrice"
         width: root.width
         textStyle: Style.smallMediumTextStyle
         textColor: Style.colorPrimary
-        text: "Starting from " + "$ " + root.price
+        text: qsTr("Starting from $ %1").arg(root.price)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
     }
-    Item { width: 1; height: 4 }
     StyledText {
         objectName: "checkNow"
         width: root.width
         textStyle: Style.smallBoldTextStyle
         textColor: Style.colorPrimary
         font.underline: true
-        text: "Check Now ->"
+        text: qsTr("Check Now ->")
         horizontalAlignment: Text.AlignHCenter
         maximumLineCount: 1
         elide: Text.ElideRight

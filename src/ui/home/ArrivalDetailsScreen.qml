@@ -9,7 +9,6 @@ ScaffoldPage {
     id: root
     objectName: "ArrivalDetailsScreen"
 
-    readonly property bool desktop: Platform.isDesktop
     // The sample product this page shows.
     readonly property list<string> pictures: [
         "assets/images/extra/arrival_a.jpg", "assets/images/extra/arrival_b.jpg",
@@ -40,8 +39,8 @@ ScaffoldPage {
         Carousel {
             id: carousel
             objectName: "arrivalCarousel"
-            width: ContextX.width
-            height: CatalogueLayout.arrivalCarouselHeight(root.desktop, ContextX.height)
+            width: CatalogueMetrics.layoutWidth
+            height: CatalogueMetrics.arrivalCarouselHeight
             anchors.horizontalCenter: parent.horizontalCenter
             count: root.pictures.length
             viewportFraction: 1.0

@@ -10,7 +10,6 @@ ScaffoldPage {
     // The document to read; tests point this at fixtures.
     property string documentPath
     readonly property ArrivalListController listState: ArrivalListController {}
-    readonly property bool desktop: Platform.isDesktop
 
     title: qsTr("New Arrivals")
 
@@ -23,11 +22,11 @@ ScaffoldPage {
     body: GridView {
         id: grid
         objectName: "arrivalGrid"
-        readonly property int columns: CatalogueLayout.arrivalColumns(root.desktop)
+        readonly property int columns: CatalogueMetrics.arrivalColumns
         readonly property real rowWidth: grid.width - 2 * Style.pageMargin
         readonly property real tileWidth: CatalogueLayout.gridCellWidth(grid.rowWidth, grid.columns, Style.spacingLarge)
         readonly property real tileHeight: CatalogueLayout.gridCellHeight(
-            grid.rowWidth, grid.columns, Style.spacingLarge, CatalogueLayout.arrivalTileRatio(root.desktop, ContextX.width))
+            grid.rowWidth, grid.columns, Style.spacingLarge, CatalogueMetrics.arrivalTileRatio)
 
         leftMargin: Style.pageMargin
         topMargin: Style.spacingLarge

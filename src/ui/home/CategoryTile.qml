@@ -21,7 +21,7 @@ Item {
 
         FadeInImage {
             anchors.fill: parent
-            anchors.margins: 24
+            anchors.margins: Style.spacingXXLarge
             source: root.img.length > 0 ? "qrc:/" + root.img : ""
             placeholder: "qrc:/assets/placeholder_rect.png"
             cover: false
@@ -31,7 +31,7 @@ Item {
     StyledText {
         objectName: "categoryTitle"
         anchors.top: circle.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: Style.spacingSmall
         width: root.width
         textStyle: Style.mediumTextStyle
         text: root.title

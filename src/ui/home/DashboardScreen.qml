@@ -11,8 +11,6 @@ AppPage {
     // The document to read; tests point this at fixtures.
     property string documentPath
     readonly property DashboardController dashboardState: DashboardController {}
-    readonly property bool desktop: Platform.isDesktop
-    readonly property real cardWidth: CatalogueLayout.cardWidth(root.desktop, ContextX.width)
 
     // The lists this screen opens read the same document as it does.
     function listProperties(properties: var): var {
@@ -42,14 +40,13 @@ AppPage {
         Column {
             id: column
             width: page.width
-
-            Item { width: 1; height: 16 }
+            topPadding: Style.spacingLarge
 
             Carousel {
                 id: banners
                 objectName: "bannerCarousel"
                 width: column.width
-                height: CatalogueLayout.bannerHeight(root.desktop, ContextX.height)
+                height: CatalogueMetrics.bannerHeight
                 count: root.dashboardState.banners.length
                 viewportFraction: 0.8
                 enlargeCenter: true
@@ -57,7 +54,7 @@ AppPage {
                 autoPlayInterval: 3000
                 autoPlayAnimationDuration: 800
                 Accessible.name: qsTr("Banners")
-                onSlideTapped: root.pushPage("SpecialistListScreen", root.listProperties({ title: "Makeup" }),
+                onSlideTapped: root.pushPage("SpecialistListScreen", root.listProperties({ title: qsTr("Makeup") }),
                                              RouteKind.SlideRight)
 
                 delegate: FadeInImage {
@@ -66,13 +63,11 @@ AppPage {
                     source: banner.slideIndex < root.dashboardState.banners.length
                             ? "qrc:/" + root.dashboardState.banners[banner.slideIndex] : ""
                     placeholder: "qrc:/assets/placeholder.png"
-                    radius: 8
+                    radius: Style.radiusMedium
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Banner %1").arg(banner.slideIndex + 1)
                 }
             }
-
-            Item { width: 1; height: 16 }
 
             // Category grid: as tall as its rows, no scrolling of its own. Its view covers
             // only the part of the grid that the page shows, so that tiles are created near
@@ -80,28 +75,32 @@ AppPage {
             Item {
                 id: gridArea
                 width: column.width
-                height: gridArea.fullHeight + 32
+                height: gridArea.gridTop + gridArea.fullHeight + Style.spacingLarge
 
-                readonly property int columns: CatalogueLayout.categoryColumns(root.desktop)
-                readonly property real tileWidth: CatalogueLayout.gridCellWidth(column.width - 32, gridArea.columns, 8)
+                // 16 under the banners, then the grid's own padding of 16.
+                readonly property real gridTop: 2 * Style.spacingLarge
+
+                readonly property int columns: CatalogueMetrics.categoryColumns
+                readonly property real rowWidth: column.width - 2 * Style.pageMargin
+                readonly property real tileWidth: CatalogueLayout.gridCellWidth(gridArea.rowWidth, gridArea.columns, Style.spacingSmall)
                 readonly property real tileHeight: CatalogueLayout.gridCellHeight(
-                    column.width - 32, gridArea.columns, 8, CatalogueLayout.categoryTileRatio(root.desktop, ContextX.width))
+                    gridArea.rowWidth, gridArea.columns, Style.spacingSmall, CatalogueMetrics.categoryTileRatio)
                 readonly property real fullHeight: Math.ceil(root.dashboardState.categories.count / gridArea.columns)
                                                    * gridArea.tileHeight
                 // How far the page has scrolled into the grid, kept within it.
-                readonly property real offset: Math.max(0, Math.min(page.contentY - gridArea.y - 16,
+                readonly property real offset: Math.max(0, Math.min(page.contentY - gridArea.y - gridArea.gridTop,
                                                                      gridArea.fullHeight - grid.height))
 
                 GridView {
                     id: grid
                     objectName: "categoryGrid"
                     readonly property int columns: gridArea.columns
-                    x: 16
-                    y: 16 + gridArea.offset
+                    x: Style.pageMargin
+                    y: gridArea.gridTop + gridArea.offset
                     // One spacing more than the tiles need, so that the columns always fit.
                     width: gridArea.columns * grid.cellWidth + 1
                     height: Math.min(gridArea.fullHeight, page.height)
-                    cellWidth: gridArea.tileWidth + 8
+                    cellWidth: gridArea.tileWidth + Style.spacingSmall
                     cellHeight: gridArea.tileHeight
                     interactive: false
                     contentY: gridArea.offset
@@ -122,8 +121,6 @@ AppPage {
 
                         width: gridArea.tileWidth
                         height: gridArea.tileHeight
-                        Accessible.role: Accessible.Button
-                        Accessible.name: tile.title
 
                         // Cards are built a piece at a time between frames, so that
                         // storing the lists never holds the UI thread for long.
@@ -136,6 +133,7 @@ AppPage {
 
                         TapSplash {
                             anchors.fill: parent
+                            text: tile.title
                             // The service list is not part of the app yet: a tap does nothing.
                             onClicked: {}
                         }
@@ -146,8 +144,8 @@ AppPage {
             SectionHeader {
                 objectName: "specialistHeader"
                 width: column.width
-                title: "Hair Specialist"
-                onViewAllClicked: root.pushPage("SpecialistListScreen", root.listProperties({ title: "Hair Specialist" }),
+                title: qsTr("Hair Specialist")
+                onViewAllClicked: root.pushPage("SpecialistListScreen", root.listProperties({ title: qsTr("Hair Specialist") }),
                                                 RouteKind.SlideRight)
             }
 
@@ -160,7 +158,7 @@ AppPage {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 cacheBuffer: 0
-                rightMargin: 16
+                rightMargin: Style.spacingLarge
                 model: root.dashboardState.specialists
 
                 delegate: Item {
@@ -171,16 +169,14 @@ AppPage {
                     required property real rating
                     required property string fees
 
-                    width: 16 + root.cardWidth
+                    width: Style.spacingLarge + CatalogueMetrics.cardWidth
                     height: specialistRow.height
-                    Accessible.role: Accessible.Button
-                    Accessible.name: specialistCard.name
 
                     Loader {
                         objectName: "cardLoader"
-                        x: 16
-                        y: 8
-                        width: root.cardWidth
+                        x: Style.spacingLarge
+                        y: Style.spacingSmall
+                        width: CatalogueMetrics.cardWidth
                         asynchronous: true
                         Component.onCompleted: setSource("SpecialistCard.qml", {
                             img: specialistCard.img, name: specialistCard.name,
@@ -188,11 +184,11 @@ AppPage {
                         })
                     }
 
-                    MouseArea {
-                        x: 16
-                        width: root.cardWidth
+                    TapButton {
+                        x: Style.spacingLarge
+                        width: CatalogueMetrics.cardWidth
                         height: parent.height
-                        cursorShape: Qt.PointingHandCursor
+                        text: specialistCard.name
                         onClicked: root.pushPage("SpecialistDetailsScreen", {}, RouteKind.SlideRight)
                     }
                 }
@@ -201,8 +197,8 @@ AppPage {
             SectionHeader {
                 objectName: "arrivalHeader"
                 width: column.width
-                topPadding: 16
-                title: "New Arrivals"
+                topPadding: Style.spacingLarge
+                title: qsTr("New Arrivals")
                 onViewAllClicked: root.pushPage("ArrivalListScreen", root.listProperties({}), RouteKind.SlideRight)
             }
 
@@ -215,7 +211,7 @@ AppPage {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 cacheBuffer: 0
-                rightMargin: 16
+                rightMargin: Style.spacingLarge
                 model: root.dashboardState.arrivalRow
 
                 delegate: Item {
@@ -225,27 +221,25 @@ AppPage {
                     required property string title
                     required property string price
 
-                    width: 16 + root.cardWidth
+                    width: Style.spacingLarge + CatalogueMetrics.cardWidth
                     height: arrivalRow.height
-                    Accessible.role: Accessible.Button
-                    Accessible.name: arrivalCard.title
 
                     Loader {
                         objectName: "cardLoader"
-                        x: 16
-                        y: 8
-                        width: root.cardWidth
+                        x: Style.spacingLarge
+                        y: Style.spacingSmall
+                        width: CatalogueMetrics.cardWidth
                         asynchronous: true
                         Component.onCompleted: setSource("ArrivalCard.qml", {
                             img: arrivalCard.img, title: arrivalCard.title, price: arrivalCard.price
                         })
                     }
 
-                    MouseArea {
-                        x: 16
-                        width: root.cardWidth
+                    TapButton {
+                        x: Style.spacingLarge
+                        width: CatalogueMetrics.cardWidth
                         height: parent.height
-                        cursorShape: Qt.PointingHandCursor
+                        text: arrivalCard.title
                         onClicked: root.pushPage("ArrivalDetailsScreen", {}, RouteKind.SlideRight)
                     }
                 }

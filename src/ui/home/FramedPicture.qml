@@ -12,7 +12,7 @@ Rectangle {
 
     width: root.pictureWidth + 10
     height: root.pictureHeight + 10
-    radius: 12
+    radius: Style.radiusLarge
     color: "transparent"
     border.width: 5
     border.color: Style.colorPrimary
@@ -23,7 +23,7 @@ Rectangle {
         y: 5
         width: root.pictureWidth
         height: root.pictureHeight
-        radius: 8
+        radius: Style.radiusMedium
         source: root.source
         placeholder: root.placeholder
     }

@@ -60,10 +60,10 @@ AppPage {
         animationDuration: 400
         barStyle: BarStyle { size: 28; fontWeight: 600 }
         items: [
-            BarItem { label: "Home"; icon: "home"; color: Style.colorPrimary },
-            BarItem { label: "Appointment"; icon: "calendar_today"; color: Style.colorPrimary },
-            BarItem { label: "Notification"; icon: "message"; color: Style.colorPrimary },
-            BarItem { label: "Settings"; icon: "settings"; color: Style.colorPrimary }
+            BarItem { label: qsTr("Home"); icon: "home"; color: Style.colorPrimary },
+            BarItem { label: qsTr("Appointment"); icon: "calendar_today"; color: Style.colorPrimary },
+            BarItem { label: qsTr("Notification"); icon: "message"; color: Style.colorPrimary },
+            BarItem { label: qsTr("Settings"); icon: "settings"; color: Style.colorPrimary }
         ]
         onItemTapped: tapped => root.home.selectedTab = tapped
     }

@@ -10,23 +10,24 @@ Column {
     property real rating
     property string fees
 
+    spacing: Style.spacingSmall
+
     FramedPicture {
         anchors.horizontalCenter: parent.horizontalCenter
         pictureWidth: CatalogueLayout.cardPictureWidth(root.width)
         pictureHeight: 150
         source: root.img.length > 0 ? "qrc:/" + root.img : ""
     }
-    Item { width: 1; height: 16 }
     StyledText {
         objectName: "specialistName"
         width: root.width
+        topPadding: Style.spacingSmall
         textStyle: Style.mediumLargeTextStyle
         text: root.name
         horizontalAlignment: Text.AlignHCenter
         maximumLineCount: 1
         elide: Text.ElideRight
     }
-    Item { width: 1; height: 8 }
     StarRating {
         objectName: "specialistRating"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -34,13 +35,12 @@ Column {
         starSize: 22
         starColor: Style.colorPrimary
     }
-    Item { width: 1; height: 8 }
     StyledText {
         objectName: "specialistFees"
         width: root.width
         textStyle: Style.boldTextStyle
         textColor: Style.colorPrimary
-        text: "$ " + root.fees
+        text: qsTr("$ %1").arg(root.fees)
         horizontalAlignment: Text.AlignHCenter
         maximumLineCount: 1
         elide: Text.ElideRight

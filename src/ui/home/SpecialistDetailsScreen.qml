@@ -9,7 +9,6 @@ ScaffoldPage {
     id: root
     objectName: "SpecialistDetailsScreen"
 
-    readonly property bool desktop: Platform.isDesktop
     // The sample specialist this page shows.
     readonly property string specialistName: qsTr("Nils Varrow")
     readonly property string picture: "assets/images/extra/hair_cut_a.jpg"
@@ -25,8 +24,8 @@ ScaffoldPage {
 
     FadeInImage {
         objectName: "detailsPicture"
-        width: ContextX.width
-        height: CatalogueLayout.detailsPictureHeight(root.desktop, ContextX.height)
+        width: CatalogueMetrics.layoutWidth
+        height: CatalogueMetrics.detailsPictureHeight
         source: "qrc:/" + root.picture
         placeholder: "qrc:/assets/placeholder.png"
     }

@@ -11,7 +11,6 @@ ScaffoldPage {
     property string documentPath
     readonly property SpecialistListController listState: SpecialistListController {}
     readonly property bool roundPortraits: root.listState.usesRoundPortraits(root.title)
-    readonly property bool desktop: Platform.isDesktop
 
     Component.onCompleted: {
         if (root.documentPath.length > 0)
@@ -58,7 +57,7 @@ ScaffoldPage {
                     id: framed
                     objectName: "squarePicture"
                     visible: !root.roundPortraits
-                    pictureWidth: CatalogueLayout.specialistPictureWidth(root.desktop)
+                    pictureWidth: CatalogueMetrics.specialistPictureWidth
                     pictureHeight: 120
                     source: visible && row.img.length > 0 ? "qrc:/" + row.img : ""
                 }

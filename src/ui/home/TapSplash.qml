@@ -2,12 +2,12 @@ import QtQuick
 import Orvane
 
 // A tappable area with rounded corners whose touch shows a pink splash at half opacity.
-MouseArea {
+TapButton {
     id: root
 
-    property real radius: 12
+    property real radius: Style.radiusLarge
 
-    cursorShape: Qt.PointingHandCursor
+    focusRingRadius: root.radius
 
     Rectangle {
         anchors.fill: parent

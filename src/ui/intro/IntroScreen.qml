@@ -143,7 +143,7 @@ AppPage {
             objectName: "introSkip"
             x: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: "Skip"
+            text: qsTr("Skip")
             // Hidden keeps its place.
             opacity: root.intro.skipVisible ? 1 : 0
             enabled: root.intro.skipVisible
@@ -170,11 +170,9 @@ AppPage {
                         radius: root.intro.dotRadius(dot.index, root.intro.position)
                         color: root.intro.dotColor(dot.index, root.intro.position)
                     }
-                    MouseArea {
+                    TapButton {
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        Accessible.role: Accessible.Button
-                        Accessible.name: qsTr("Page %1").arg(dot.index + 1)
+                        text: qsTr("Page %1").arg(dot.index + 1)
                         onClicked: root.moveTo(root.intro.dotTarget(dot.index), false)
                     }
                 }
@@ -188,7 +186,7 @@ AppPage {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            icon: "chevron_right"
+            iconName: "chevron_right"
             accessibleName: qsTr("Next")
             onClicked: root.moveTo(root.intro.nextTarget(), false)
         }
@@ -200,7 +198,7 @@ AppPage {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: "Done"
+            text: qsTr("Done")
             onClicked: {
                 if (root.intro.doneEnabled())
                     root._onIntroEnd();

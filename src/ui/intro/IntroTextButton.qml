@@ -2,48 +2,41 @@ import QtQuick
 import Orvane
 
 // A text or icon control of the onboarding pager.
-Item {
+TapButton {
     id: button
-    property string text
-    property string icon
-    property string accessibleName: button.text
-    signal clicked
 
-    implicitWidth: Math.max(button.icon.length > 0 ? 48 : 64, content.width + 16)
+    // An icon in place of the text.
+    property string iconName
+    property string accessibleName: button.text
+
+    implicitWidth: Math.max(button.iconName.length > 0 ? 48 : 64, content.width + 2 * Style.spacingSmall)
     implicitHeight: 40
-    Accessible.role: Accessible.Button
+    focusRingRadius: Style.radiusMedium
     Accessible.name: button.accessibleName
-    Accessible.onPressAction: button.clicked()
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
-        color: Style.withAlpha(Style.colorAccent, mouse.pressed ? 40 : 0)
+        radius: Style.radiusMedium
+        color: Style.withAlpha(Style.colorAccent, button.pressed ? 40 : 0)
     }
     Item {
         id: content
         anchors.centerIn: parent
-        width: button.icon.length > 0 ? 24 : label.implicitWidth
+        width: button.iconName.length > 0 ? 24 : label.implicitWidth
         height: 24
         StyledText {
             id: label
-            visible: button.icon.length === 0
+            visible: button.iconName.length === 0
             anchors.verticalCenter: parent.verticalCenter
             textStyle: Style.boldTextStyle
             textColor: Style.colorAccent
             text: button.text
         }
         AppIcon {
-            visible: button.icon.length > 0
-            name: button.icon
+            visible: button.iconName.length > 0
+            name: button.iconName
             size: 24
             color: Style.colorAccent
         }
-    }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
     }
 }

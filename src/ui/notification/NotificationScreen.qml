@@ -29,41 +29,40 @@ AppPage {
                 visible: entry.index > 0
                 width: entry.width
                 height: visible ? implicitHeight : 0
-                topPadding: 16
+                topPadding: Style.spacingLarge
             }
 
             Column {
-                x: 16
-                width: entry.width - 32
-                topPadding: 16
+                x: Style.pageMargin
+                width: entry.width - 2 * Style.pageMargin
+                topPadding: Style.spacingLarge
+                spacing: Style.spacingTiny
 
                 StyledText {
                     objectName: "notificationTitle"
                     width: parent.width
                     textStyle: Style.boldTextStyle
                     textColor: Style.colorPrimary
-                    text: "Hair Color"
+                    text: qsTr("Hair Color")
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
-                Item { width: 1; height: 4 }
                 StyledText {
                     objectName: "notificationBody"
                     width: parent.width
                     textStyle: Style.mediumTextStyle
-                    text: "It is a long established fact that a reader will be distracted"
+                    text: qsTr("It is a long established fact that a reader will be distracted")
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
-                Item { width: 1; height: 4 }
                 StyledText {
                     objectName: "notificationDate"
                     anchors.right: parent.right
                     textStyle: Style.smallMediumTextStyle
                     textColor: Style.colorAccent
-                    text: "13 Aug 2021"
+                    text: qsTr("13 Aug 2021")
                 }
             }
         }

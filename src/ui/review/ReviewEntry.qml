@@ -6,15 +6,15 @@ import Orvane
 Column {
     id: root
 
-    property string reviewText: "The Exclusive Unisex Salon in your town acquainted with world-class tools and professionals for stunning looks and absolute luxury."
+    property string reviewText: qsTr("The Exclusive Unisex Salon in your town acquainted with world-class tools and professionals for stunning looks and absolute luxury.")
     property real rating: 4.0
-    property string reviewer: "Tobin Asker"
-    property string place: "Oriando, London"
+    property string reviewer: qsTr("Tobin Asker")
+    property string place: qsTr("Oriando, London")
     readonly property alias readMore: readMore
 
-    spacing: 0
+    topPadding: Style.spacingSmall
+    spacing: Style.spacingSmall
 
-    Item { width: 1; height: 8 }
     ReadMoreText {
         id: readMore
         objectName: "reviewText"
@@ -26,36 +26,38 @@ Column {
         trimLines: 2
         trimLength: 240
         trimMode: TrimMode.Line
-        trimCollapsedText: " Read More"
-        trimExpandedText: " Read Less"
+        trimCollapsedText: qsTr(" Read More")
+        trimExpandedText: qsTr(" Read Less")
     }
-    Item { width: 1; height: 8 }
     StarRating {
         objectName: "reviewRating"
         rating: root.rating
         starSize: 20
         starColor: Style.colorPrimary
     }
-    Item { width: 1; height: 8 }
-    StyledText {
-        objectName: "reviewerName"
-        width: Math.min(implicitWidth, root.width)
-        textStyle: Style.boldTextStyle
-        textColor: Style.colorPrimary
-        text: root.reviewer
-        horizontalAlignment: Text.AlignHCenter
-        maximumLineCount: 1
-        elide: Text.ElideRight
-    }
-    Item { width: 1; height: 4 }
-    StyledText {
-        objectName: "reviewerPlace"
-        width: Math.min(implicitWidth, root.width)
-        textStyle: Style.semiSubTitleTextStyle
-        textColor: Style.withOpacity(Style.white, 0.5)
-        text: root.place
-        horizontalAlignment: Text.AlignHCenter
-        maximumLineCount: 1
-        elide: Text.ElideRight
+    // The reviewer and the place, closer to each other.
+    Column {
+        spacing: Style.spacingTiny
+
+        StyledText {
+            objectName: "reviewerName"
+            width: Math.min(implicitWidth, root.width)
+            textStyle: Style.boldTextStyle
+            textColor: Style.colorPrimary
+            text: root.reviewer
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+        StyledText {
+            objectName: "reviewerPlace"
+            width: Math.min(implicitWidth, root.width)
+            textStyle: Style.semiSubTitleTextStyle
+            textColor: Style.withOpacity(Style.white, 0.5)
+            text: root.place
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
     }
 }

@@ -20,7 +20,7 @@ AppPage {
         strokeWidth: 4
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 32
+        anchors.bottomMargin: Style.spacingHuge
     }
 
     Timer {

@@ -62,7 +62,7 @@ private:
     // Each fixture gets its own path: read texts are kept for the life of the process.
     QString writeFixture(const QByteArray &text)
     {
-        const QString path = m_dir.filePath(QString("home_%1.json").arg(++m_fileNo));
+        QString path = m_dir.filePath(QString("home_%1.json").arg(++m_fileNo));
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
             qFatal("cannot write fixture");
