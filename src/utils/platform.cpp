@@ -57,10 +57,10 @@ bool Platform::isBrowser() const
 #endif
 }
 
-QSize Platform::initialWindowSize() const
+QSizeF Platform::initialWindowSize() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return windowSizeFor(isDesktop(), screen ? screen->availableSize() : QSize());
+    return QSizeF(windowSizeFor(isDesktop(), screen ? screen->availableSize() : QSize()));
 }
 
 void Platform::overrideForTesting(int desktop, int browser)

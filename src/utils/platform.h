@@ -22,7 +22,7 @@ public:
     [[nodiscard]] bool isBrowser() const;
 
     // The size the app's window opens at on this screen.
-    [[nodiscard]] Q_INVOKABLE QSize initialWindowSize() const;
+    [[nodiscard]] Q_INVOKABLE QSizeF initialWindowSize() const;
 
     // For tests only: -1 restores the answer the process started with.
     Q_INVOKABLE void overrideForTesting(int desktop, int browser = -1);

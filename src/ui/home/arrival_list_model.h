@@ -8,7 +8,7 @@
 
 namespace orvane {
 
-class ArrivalListModel : public RecordListModel {
+class ArrivalListModel : public orvane::RecordListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Filled by a screen's state")

@@ -9,7 +9,7 @@
 
 namespace orvane {
 
-class CategoryListModel : public RecordListModel {
+class CategoryListModel : public orvane::RecordListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Filled by a screen's state")

@@ -8,7 +8,7 @@
 
 namespace orvane {
 
-class SpecialistListModel : public RecordListModel {
+class SpecialistListModel : public orvane::RecordListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Filled by a screen's state")
