@@ -232,7 +232,7 @@ private:
             QByteArray keyBytes(key->data(), qsizetype(key->size()));
             const auto it = entries.find(keyBytes);
             if (it == entries.end()) {
-                entries.insert(std::move(keyBytes), entry);
+                entries.insert(keyBytes, entry);
             } else { // a repeated key: the last one wins
                 m_replaced.push_back(*it);
                 *it = entry;

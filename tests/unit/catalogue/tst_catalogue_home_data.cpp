@@ -275,7 +275,7 @@ private slots:
                 t.start();
                 const auto v = readJson(text);
                 best = std::min(best, t.nsecsElapsed());
-                if (!v || v->toMap().size() == 0)
+                if (!v || v->toMap().isEmpty())
                     return qint64(-1);
             }
             return best;
