@@ -6,7 +6,13 @@ bash scripts/build.sh --target orvane_screenshot
 OUT="${1:-docs/screenshots}"
 mkdir -p "$OUT"
 TOOL="${ORVANE_BUILD_DIR:-build}/tools/screenshot/orvane_screenshot"
-for screen in SplashScreen IntroScreen LoginScreen HomeScreen SpecialistListScreen ArrivalListScreen ArrivalDetailsScreen NotificationScreen ReviewListScreen; do
+for screen in SplashScreen IntroScreen LoginScreen HomeScreen SpecialistListScreen ArrivalListScreen ArrivalDetailsScreen NotificationScreen ReviewListScreen \
+        BookAppointmentScreen PaymentScreen AppointmentSuccessScreen AppointmentFailureScreen RescheduleAppointmentScreen; do
     "$TOOL" --screen "$screen" --size 450x900 --out "$OUT/${screen}_phone.png"
     "$TOOL" --screen "$screen" --size 1300x900 --desktop --out "$OUT/${screen}_desktop.png"
+done
+# The bottom sheets over the payment summary.
+for sheet in SelectPaymentScreen CouponCodeScreen; do
+    "$TOOL" --screen PaymentScreen --sheet "$sheet" --size 450x900 --out "$OUT/${sheet}_phone.png"
+    "$TOOL" --screen PaymentScreen --sheet "$sheet" --size 1300x900 --desktop --out "$OUT/${sheet}_desktop.png"
 done
