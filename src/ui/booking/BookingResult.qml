@@ -49,13 +49,13 @@ Item {
                 Accessible.role: Accessible.Graphic
                 Accessible.name: root.pictureName
             }
-            Item { width: 1; height: 10 }
             StyledText {
                 objectName: "resultTitle"
                 x: Style.pageMargin
                 width: column.width - 32
-                topPadding: Style.spacingLarge
-                bottomPadding: Style.spacingLarge
+                // 10 apart from the picture and the message, besides the title's own padding.
+                topPadding: Style.spacingLarge + 10
+                bottomPadding: Style.spacingLarge + 10
                 textStyle: Style.boldLargeTextStyle
                 fontSize: 24
                 text: root.heading
@@ -64,7 +64,6 @@ Item {
                 Accessible.role: Accessible.Heading
                 Accessible.name: root.heading
             }
-            Item { width: 1; height: 10 }
             StyledText {
                 objectName: "firstMessage"
                 x: Style.pageMargin
