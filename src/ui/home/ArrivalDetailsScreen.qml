@@ -25,9 +25,10 @@ ScaffoldPage {
     readonly property int currentIndex: carousel.currentIndex
     readonly property alias carousel: carousel
 
-    // The style gallery opens from a picture with (pictures, currentIndex); it is not part
-    // of the app yet, so a tap on a picture does nothing.
+    // A picture opens the style gallery on it.
     signal pictureTapped(int index)
+    onPictureTapped: index => root.pushPage("StyleGalleryScreen", { images: root.pictures, startIndex: index },
+                                            RouteKind.SlideTop)
 
     flickable.objectName: "detailsPage"
     title: qsTr("New Arrival Details")

@@ -134,8 +134,9 @@ AppPage {
                         TapSplash {
                             anchors.fill: parent
                             text: tile.title
-                            // The service list is not part of the app yet: a tap does nothing.
-                            onClicked: {}
+                            onClicked: root.pushPage("ServiceListScreen", {
+                                title: tile.title, categoryData: root.dashboardState.categories.categoryData(tile.index)
+                            }, RouteKind.SlideRight)
                         }
                     }
                 }

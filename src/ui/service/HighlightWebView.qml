@@ -1,0 +1,33 @@
+import QtQuick
+import QtWebEngine
+import Orvane
+
+// The embedded YouTube player in a web view that stays on the player's address: any other
+// navigation is refused, and a link the user followed opens in the system browser.
+WebEngineView {
+    id: root
+
+    required property string videoId
+
+    url: HighlightLinks.playerUrl(root.videoId)
+    settings.playbackRequiresUserGesture: false
+    settings.fullScreenSupportEnabled: true
+
+    onNavigationRequested: request => {
+        const action = HighlightLinks.navigationAction(request.url, root.videoId, request.isMainFrame,
+                                                       request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation);
+        if (action === HighlightLinks.Allow) {
+            request.accept();
+            return;
+        }
+        request.reject();
+        if (action === HighlightLinks.RefuseAndOpenOutside)
+            HighlightLinks.openOutside(request.url);
+    }
+    // New windows never open inside the app; one the user asked for goes to the browser.
+    onNewWindowRequested: request => {
+        if (request.userInitiated)
+            HighlightLinks.openOutside(request.requestedUrl);
+    }
+    onFullScreenRequested: request => request.accept()
+}

@@ -1,0 +1,69 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvane
+
+// Pictures one at a time over a pale page, endless both ways; on the desktop the mouse
+// drags, and the arrow keys and the wheel turn them too.
+ScaffoldPage {
+    id: root
+    objectName: "StyleGalleryScreen"
+
+    required property list<string> images
+    required property int startIndex
+    readonly property alias carousel: carousel
+
+    title: qsTr("Images")
+    showBackdrop: false
+    focus: true
+
+    Keys.onLeftPressed: carousel.controller.previousPage(800)
+    Keys.onRightPressed: carousel.controller.nextPage(800)
+
+    body: Item {
+        id: area
+
+        Rectangle {
+            anchors.fill: parent
+            color: Style.withOpacity(Style.white, 0.8)
+        }
+
+        Carousel {
+            id: carousel
+            objectName: "galleryCarousel"
+            anchors.fill: parent
+            count: root.images.length
+            viewportFraction: 1.0
+            enlargeCenter: true
+            enlargeStrategy: Carousel.EnlargeStrategy.Height
+            initialPage: root.startIndex
+            autoPlay: false
+            accessibleName: qsTr("Images")
+
+            delegate: FadeInImage {
+                id: picture
+                objectName: "galleryPicture"
+                required property int slideIndex
+                source: "qrc:/" + root.images[picture.slideIndex]
+                placeholder: "qrc:/assets/placeholder_rect.png"
+                radius: 5
+                cover: false
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Picture %1 of %2").arg(picture.slideIndex + 1).arg(root.images.length)
+            }
+        }
+
+        WheelHandler {
+            objectName: "galleryWheel"
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => {
+                if (carousel.controller.animating)
+                    return;
+                const delta = event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x;
+                if (delta < 0)
+                    carousel.controller.nextPage(800);
+                else if (delta > 0)
+                    carousel.controller.previousPage(800);
+            }
+        }
+    }
+}

@@ -1,0 +1,142 @@
+#include "ui/service/highlight_links.h"
+
+#include <QDesktopServices>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QUrlQuery>
+
+Q_LOGGING_CATEGORY(lcHighlights, "orvane.highlights", QtInfoMsg)
+
+namespace orvane {
+
+namespace {
+const QString kPlayerHost = QStringLiteral("www.youtube.com");
+const QString kEmbedPath = QStringLiteral("/embed/");
+} // namespace
+
+bool HighlightLinks::isValidVideoId(const QString &id)
+{
+    static const QRegularExpression kId(QStringLiteral("^[A-Za-z0-9_-]{11}$"));
+    return kId.match(id).hasMatch();
+}
+
+QUrl HighlightLinks::thumbnailUrl(const QString &id)
+{
+    if (!isValidVideoId(id))
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(QStringLiteral("img.youtube.com"));
+    url.setPath(QStringLiteral("/vi/%1/0.jpg").arg(id));
+    return url;
+}
+
+QList<QPair<QString, QString>> HighlightLinks::playerParameters()
+{
+    return {
+        {QStringLiteral("autoplay"), QStringLiteral("1")},       // starts as soon as it is ready
+        {QStringLiteral("mute"), QStringLiteral("0")},
+        {QStringLiteral("controls"), QStringLiteral("1")},
+        {QStringLiteral("fs"), QStringLiteral("1")},             // full-screen button
+        {QStringLiteral("playsinline"), QStringLiteral("1")},
+        {QStringLiteral("cc_load_policy"), QStringLiteral("1")}, // captions on
+        {QStringLiteral("cc_lang_pref"), QStringLiteral("en")},
+        {QStringLiteral("hl"), QStringLiteral("en")},            // player interface language
+        {QStringLiteral("disablekb"), QStringLiteral("1")},      // keyboard controls off
+        {QStringLiteral("iv_load_policy"), QStringLiteral("1")}, // annotations shown
+        {QStringLiteral("rel"), QStringLiteral("1")},            // related videos from any channel
+        {QStringLiteral("loop"), QStringLiteral("0")},
+        {QStringLiteral("start"), QStringLiteral("0")},
+        {QStringLiteral("color"), QStringLiteral("white")},      // progress bar
+        {QStringLiteral("enablejsapi"), QStringLiteral("1")},    // script interface
+    };
+}
+
+QUrl HighlightLinks::playerUrl(const QString &id)
+{
+    if (!isValidVideoId(id))
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(kPlayerHost);
+    url.setPath(kEmbedPath + id);
+    QUrlQuery query;
+    query.setQueryItems(playerParameters());
+    url.setQuery(query);
+    return url;
+}
+
+QUrl HighlightLinks::watchUrl(const QString &id)
+{
+    if (!isValidVideoId(id))
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(QStringLiteral("m.youtube.com"));
+    url.setPath(QStringLiteral("/watch"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("v"), id);
+    url.setQuery(query);
+    return url;
+}
+
+HighlightLinks::PlayAction HighlightLinks::playAction(bool desktop, bool browser, const QString &id)
+{
+    if (!isValidVideoId(id))
+        return NoAction;
+    if (browser)
+        return OpenPlayer;
+    return desktop ? OpenOutside : OpenPlayer;
+}
+
+bool HighlightLinks::isPlayerAddress(const QUrl &url, const QString &id)
+{
+    return isValidVideoId(id) && url.scheme() == QLatin1String("https") && url.host() == kPlayerHost
+        && url.port(443) == 443 && url.userInfo().isEmpty() && url.path() == kEmbedPath + id;
+}
+
+HighlightLinks::NavigationAction HighlightLinks::navigationAction(const QUrl &url, const QString &id,
+                                                                  bool mainFrame, bool linkClicked)
+{
+    if (mainFrame && isPlayerAddress(url, id))
+        return Allow;
+    const bool secure = url.scheme() == QLatin1String("https");
+    if (linkClicked)
+        return secure || url.scheme() == QLatin1String("http") ? RefuseAndOpenOutside : Refuse;
+    return !mainFrame && secure ? Allow : Refuse;
+}
+
+QStringList HighlightLinks::videos()
+{
+    return {QStringLiteral("K-L1PNLLLFw"), QStringLiteral("OOODXJX3QIg"), QStringLiteral("otJsz68bsuQ"),
+            QStringLiteral("ZSoMOnPrbvo")};
+}
+
+QStringList HighlightLinks::highlightList(const QStringList &videos, int repeats)
+{
+    QStringList list;
+    for (int i = 0; i < repeats; ++i)
+        list.append(videos);
+    return list;
+}
+
+bool HighlightLinks::openWatchPage(const QString &id)
+{
+    return isValidVideoId(id) && openOutside(watchUrl(id));
+}
+
+bool HighlightLinks::openOutside(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
+        qCDebug(lcHighlights) << "refused to open" << url;
+        return false;
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        qCDebug(lcHighlights) << "could not open" << url;
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+// The YouTube addresses of the highlight videos, and the rule that decides how one plays.
+// An identifier that is not a well-formed video identifier never reaches an address.
+class HighlightLinks : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    enum PlayAction {
+        NoAction,     // a malformed identifier: nothing happens
+        OpenOutside,  // the watch page, in the system's browser or YouTube app
+        OpenPlayer,   // the app's own player page
+    };
+    Q_ENUM(PlayAction)
+
+    enum NavigationAction {
+        Allow,
+        Refuse,
+        RefuseAndOpenOutside, // a link the user followed: the system browser shows it
+    };
+    Q_ENUM(NavigationAction)
+
+    explicit HighlightLinks(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Eleven characters of A-Z, a-z, 0-9, '_' and '-'.
+    [[nodiscard]] Q_INVOKABLE static bool isValidVideoId(const QString &id);
+    // https://img.youtube.com/vi/<id>/0.jpg; empty for a malformed identifier.
+    [[nodiscard]] Q_INVOKABLE static QUrl thumbnailUrl(const QString &id);
+    // The embedded player with every player parameter; empty for a malformed identifier.
+    [[nodiscard]] Q_INVOKABLE static QUrl playerUrl(const QString &id);
+    // The watch page opened outside the app; empty for a malformed identifier.
+    [[nodiscard]] Q_INVOKABLE static QUrl watchUrl(const QString &id);
+    // The player parameters in the order they are sent.
+    [[nodiscard]] static QList<QPair<QString, QString>> playerParameters();
+
+    // The highlight play rule: a browser build (where the system cannot be told) and the
+    // phones play in the app; a desktop opens the watch page outside it.
+    [[nodiscard]] Q_INVOKABLE static orvane::HighlightLinks::PlayAction playAction(bool desktop, bool browser,
+                                                                                 const QString &id);
+
+    // What the player's web view does with a navigation: the main frame stays on the
+    // embedded player of `id`, sub-frames of the player load secure pages only, and a link the
+    // user followed away from the player opens outside the app.
+    [[nodiscard]] Q_INVOKABLE static orvane::HighlightLinks::NavigationAction
+    navigationAction(const QUrl &url, const QString &id, bool mainFrame, bool linkClicked);
+    [[nodiscard]] Q_INVOKABLE static bool isPlayerAddress(const QUrl &url, const QString &id);
+
+    // The four highlight videos.
+    [[nodiscard]] Q_INVOKABLE static QStringList videos();
+    // The sixteen entries of the highlights list: the four videos four times over.
+    [[nodiscard]] Q_INVOKABLE static QStringList highlightList(const QStringList &videos, int repeats);
+
+    // Opens the watch page of a video outside the app; false for a malformed identifier.
+    Q_INVOKABLE static bool openWatchPage(const QString &id);
+    // Hands a web address to the system (only http and https); false when refused or failed.
+    Q_INVOKABLE static bool openOutside(const QUrl &url);
+};
+
+} // namespace orvane

@@ -1,0 +1,174 @@
+import QtQuick
+import QtTest
+import Orvane
+import "../catalogue"
+
+Item {
+    id: window
+    width: 1300
+    height: 900
+
+    Component { id: wallPage; StyleListScreen {} }
+    Component { id: galleryPage; StyleGalleryScreen {} }
+    Component { id: highlightsPage; HighLightsListScreen {} }
+
+    CatalogueTestCase {
+        name: "Styles"
+        when: windowShown
+
+        function init() {
+            useDesktop(false);
+        }
+
+        function waitActive(harness, page) {
+            tryVerify(() => harness.navigator.phaseOf(page.routeId) === Navigator.Active, 3000);
+            waitForRendering(page);
+        }
+
+        // Every tile of a scrolling wall, met by scrolling it from top to bottom.
+        function allTiles(wall) {
+            const seen = {};
+            for (let y = 0; y <= wall.contentHeight; y += wall.height / 2) {
+                wall.contentY = Math.min(y, Math.max(0, wall.contentHeight - wall.height));
+                visibleNamed(wall, "styleTile").forEach(t => seen[t.tileIndex] = t);
+            }
+            return Object.keys(seen).map(k => seen[k]);
+        }
+
+        function test_wall_data() {
+            return [
+                { tag: "phone", desktop: false, width: 450, columns: 2 },
+                { tag: "desktop", desktop: true, width: 1300, columns: 4 },
+            ];
+        }
+        function test_wall(data) {
+            useDesktop(data.desktop);
+            const opened = open(wallPage, {}, "StyleListScreen", data.width);
+            compare(findChild(opened.page, "appBarTitle").text, "New Styles");
+            const wall = findChild(opened.page, "styleWall");
+            compare(wall.layout.tileCount, 23);
+            const tiles = allTiles(wall);
+            compare(tiles.length, 23);
+            const xs = {};
+            tiles.forEach(t => xs[Math.round(t.x)] = true);
+            compare(Object.keys(xs).length, data.columns);
+            // Staggered: tiles of one row do not all start at the same height.
+            const firstRow = tiles.filter(t => t.tileIndex >= data.columns && t.tileIndex < 2 * data.columns);
+            verify(firstRow.some(t => Math.abs(t.y - firstRow[0].y) > 1));
+            // Heights follow the pictures' proportions at the tile's width.
+            tiles.forEach(t => fuzzyCompare(t.height / t.width,
+                                            StyleListController.pictureAspect(opened.page.images[t.tileIndex]), 0.001));
+        }
+
+        // The last tile opens the gallery on the 23rd picture; the next one is the first.
+        function test_lastTileThenWrap() {
+            const opened = open(wallPage, {}, "StyleListScreen");
+            waitActive(opened.harness, opened.page);
+            const wall = findChild(opened.page, "styleWall");
+            wall.contentY = wall.contentHeight - wall.height;
+            waitForRendering(opened.page);
+            const last = visibleNamed(wall, "styleTile").find(t => t.tileIndex === 22);
+            verify(last);
+            mouseClick(last);
+            const viewer = pageNamed(opened.harness, "StyleGalleryScreen");
+            compare(viewer.carousel.currentIndex, 22);
+            waitActive(opened.harness, viewer);
+            viewer.carousel.controller.nextPage(0);
+            tryCompare(viewer.carousel, "currentIndex", 0);
+        }
+
+        function openGallery(images, start) {
+            const opened = open(galleryPage, { images: images, startIndex: start }, "StyleGalleryScreen");
+            waitActive(opened.harness, opened.page);
+            return opened;
+        }
+
+        function styles(n) {
+            const list = [];
+            for (let i = 0; i < n; ++i)
+                list.push("assets/images/extra/gallery/style" + (i % 7 + 1) + ".jpg");
+            return list;
+        }
+
+        // Dragging with the mouse, the arrow keys and the wheel turn pictures, endlessly both ways.
+        function test_galleryTurns_data() {
+            return [
+                { tag: "drag left past the last", count: 5, start: 4, how: "drag", forward: true, expected: 0 },
+                { tag: "drag right before the first", count: 5, start: 0, how: "drag", forward: false, expected: 4 },
+                { tag: "right arrow", count: 5, start: 4, how: "key", forward: true, expected: 0 },
+                { tag: "left arrow", count: 5, start: 0, how: "key", forward: false, expected: 4 },
+                { tag: "wheel down", count: 5, start: 2, how: "wheel", forward: true, expected: 3 },
+                { tag: "wheel up", count: 5, start: 0, how: "wheel", forward: false, expected: 4 },
+                { tag: "one picture wraps to itself", count: 1, start: 0, how: "drag", forward: true, expected: 0 },
+            ];
+        }
+        function test_galleryTurns(data) {
+            const opened = openGallery(styles(data.count), data.start);
+            const page = opened.page;
+            compare(findChild(page, "appBarTitle").text, "Images");
+            const carousel = page.carousel;
+            compare(carousel.currentIndex, data.start);
+            const y = carousel.height / 2;
+            if (data.how === "drag") {
+                const from = data.forward ? carousel.width * 0.8 : carousel.width * 0.2;
+                const to = data.forward ? carousel.width * 0.1 : carousel.width * 0.9;
+                mousePress(carousel, from, y);
+                for (let i = 1; i <= 10; ++i)
+                    mouseMove(carousel, from + (to - from) * i / 10, y, 10);
+                mouseRelease(carousel, to, y);
+            } else if (data.how === "key") {
+                page.forceActiveFocus();
+                keyClick(data.forward ? Qt.Key_Right : Qt.Key_Left);
+            } else {
+                mouseWheel(carousel, carousel.width / 2, y, 0, data.forward ? -120 : 120);
+            }
+            tryVerify(() => !carousel.controller.animating && !carousel.controller.dragging, 3000);
+            compare(carousel.currentIndex, data.expected);
+            // The shown picture sits centred, whole.
+            const pictures = visibleNamed(carousel, "galleryPicture")
+                .filter(p => Math.abs(p.mapToItem(carousel, 0, 0).x) < 1);
+            verify(pictures.length >= 1);
+            compare(pictures[0].slideIndex, data.expected);
+        }
+
+        function test_highlightsList() {
+            const opened = open(highlightsPage, {}, "HighLightsListScreen");
+            compare(findChild(opened.page, "appBarTitle").text, "Highlights");
+            const list = findChild(opened.page, "highlightList");
+            compare(list.count, 16);
+            compare(opened.page.videos.slice(0, 8),
+                    ["K-L1PNLLLFw", "OOODXJX3QIg", "otJsz68bsuQ", "ZSoMOnPrbvo",
+                     "K-L1PNLLLFw", "OOODXJX3QIg", "otJsz68bsuQ", "ZSoMOnPrbvo"]);
+            const entry = visibleNamed(list, "highlightEntry")[1];
+            compare(entry.height, 210);
+            compare(findChild(entry, "thumbnail").source.toString(), "https://img.youtube.com/vi/OOODXJX3QIg/0.jpg");
+        }
+
+        // The play rule: a phone pushes the player page; the desktop leaves the stack as it is.
+        function test_highlightPlayRule_data() {
+            return [
+                { tag: "phone", desktop: false, depth: 2 },
+                { tag: "desktop", desktop: true, depth: 1 },
+            ];
+        }
+        function test_highlightPlayRule(data) {
+            useDesktop(data.desktop);
+            const opened = open(highlightsPage, {}, "HighLightsListScreen", data.desktop ? 1300 : 450);
+            waitActive(opened.harness, opened.page);
+            const entry = visibleNamed(findChild(opened.page, "highlightList"), "highlightEntry")[2];
+            if (data.desktop)
+                compare(entry.height, 290);
+            // A malformed identifier does nothing anywhere.
+            opened.page.playHighlight("not-an-id");
+            compare(opened.harness.navigator.depth, 1);
+            // A phone pushes the player page for the video; on the desktop the watch page goes
+            // to the system (a unit test checks the address handed over), so only phones tap here.
+            if (!data.desktop) {
+                mouseClick(entry);
+                const player = pageNamed(opened.harness, "HighlightVideoPlayerScreen");
+                compare(player.videoId, opened.page.videos[2]);
+                compare(opened.harness.navigator.depth, data.depth);
+            }
+        }
+    }
+}
