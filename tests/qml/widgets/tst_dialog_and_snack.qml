@@ -131,12 +131,14 @@ Item {
             compare(surface.color, Style.colorPrimary);
             // The bar sits on the page's bottom edge.
             compare(bar.mapToItem(stage, 0, bar.height).y, stage.height);
-            tryCompare(bar, "text", "Notification Off");
+            // The first was queued before the timings were shortened: it keeps its 4 s.
+            tryCompare(bar, "text", "Notification Off", 10000);
             tryCompare(bar, "showing", false);
             // One bar per page, reused.
             page.showSnack("again");
             compare(page.snackBar, bar);
-            compare(bar.text, "again");
+            tryCompare(bar, "text", "again");
+            verify(bar.showing);
         }
     }
 }
