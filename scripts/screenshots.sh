@@ -16,3 +16,18 @@ for sheet in SelectPaymentScreen CouponCodeScreen; do
     "$TOOL" --screen PaymentScreen --sheet "$sheet" --size 450x900 --out "$OUT/${sheet}_phone.png"
     "$TOOL" --screen PaymentScreen --sheet "$sheet" --size 1300x900 --desktop --out "$OUT/${sheet}_desktop.png"
 done
+# Services, styles and highlights (the screens that need inputs get sample ones).
+HAIRCUT='[{"img":"assets/images/service/haircut_1.png","title":"Classic Cut"},{"img":"assets/images/service/haircut_2.png","title":"Layered Cut"},{"img":"assets/images/service/haircut_3.png","title":"Bob Cut"},{"img":"assets/images/service/haircut_4.png","title":"Pixie Cut"},{"img":"assets/images/service/haircut_5.png","title":"Beard Trim"},{"img":"assets/images/service/haircut_6.png","title":"Kids Cut"}]'
+GALLERY='["assets/images/extra/gallery/style1.jpg","assets/images/extra/gallery/style2.jpg","assets/images/extra/gallery/style3.jpg"]'
+while IFS='|' read -r screen props; do
+    "$TOOL" --screen "$screen" --props "$props" --size 450x900 --wait 1500 --out "$OUT/${screen}_phone.png"
+    "$TOOL" --screen "$screen" --props "$props" --size 1300x900 --desktop --wait 1500 --out "$OUT/${screen}_desktop.png"
+done <<LIST
+ServiceListScreen|{"title":"Haircut","categoryData":$HAIRCUT}
+ServiceDetailsScreen|{"title":"Bob Cut"}
+SelectServiceScreen|{}
+StyleListScreen|{}
+StyleGalleryScreen|{"images":$GALLERY,"startIndex":1}
+HighLightsListScreen|{}
+HighlightVideoPlayerScreen|{"videoId":"K-L1PNLLLFw"}
+LIST

@@ -10,6 +10,7 @@ PACKAGES=(
     qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qttest
     libicu-dev tzdata xvfb xauth clang-tidy
     clang libclang-rt-14-dev
+    qt6-webview-dev qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine
 )
 
 missing=()

@@ -15,7 +15,7 @@ ScaffoldPage {
     function playHighlight(videoId: string) {
         const action = HighlightLinks.playAction(Platform.isDesktop, Platform.isBrowser, videoId);
         if (action === HighlightLinks.OpenOutside)
-            HighlightLinks.openWatchPage(videoId);
+            URLLauncherUtils.openYoutubeVideo(videoId);
         else if (action === HighlightLinks.OpenPlayer)
             root.pushPage("HighlightVideoPlayerScreen", { videoId: videoId }, RouteKind.SlideBottom);
     }

@@ -16,13 +16,19 @@ ScaffoldPage {
     body: Item {
         id: area
 
+        Rectangle {
+            anchors.fill: player
+            color: "black"
+        }
+
         Loader {
             id: player
             objectName: "player"
             anchors.centerIn: parent
             width: ServiceLayout.playerWidth(area.width, area.height)
             height: player.width * 9 / 16
-            active: root.playerUrl.toString().length > 0
+            // Without a drawable web view (software renderer) the box stays dark.
+            active: root.playerUrl.toString().length > 0 && HighlightLinks.webViewCanRun()
             Accessible.role: Accessible.Animation
             Accessible.name: qsTr("Highlight video player")
             Component.onCompleted: player.setSource("HighlightWebView.qml", { videoId: root.videoId })

@@ -15,38 +15,46 @@ ScaffoldPage {
 
     bodySideMargin: Style.pageMargin
 
-    body: GridView {
-        id: grid
-        objectName: "serviceGrid"
-        readonly property real tileWidth: CatalogueLayout.gridCellWidth(grid.width, root.columns, Style.spacingSmall)
-        readonly property real tileHeight: grid.tileWidth / root.ratio
+    // The grid is one spacing wider than the body, so that every cell carries the 8 after its
+    // tile and the columns still fit.
+    body: Item {
+        id: area
 
-        topMargin: Style.pageMargin
-        bottomMargin: Style.pageMargin
-        // Each cell carries the 8 of spacing after its tile.
-        cellWidth: grid.tileWidth + Style.spacingSmall
-        cellHeight: grid.tileHeight + Style.spacingSmall
-        model: root.categoryData
+        GridView {
+            id: grid
+            objectName: "serviceGrid"
+            readonly property real tileWidth: grid.cellWidth - Style.spacingSmall
+            readonly property real tileHeight: grid.tileWidth / root.ratio
 
-        delegate: Item {
-            id: cell
-            objectName: "serviceTile"
-            required property var modelData
-            readonly property string img: cell.modelData.img ?? ""
-            readonly property string serviceTitle: cell.modelData.title ?? ""
+            width: area.width + Style.spacingSmall
+            height: area.height
+            topMargin: Style.pageMargin
+            bottomMargin: Style.pageMargin
+            boundsBehavior: Flickable.StopAtBounds
+            cellWidth: grid.width / root.columns
+            cellHeight: grid.tileHeight + Style.spacingSmall
+            model: root.categoryData
 
-            width: grid.tileWidth
-            height: grid.tileHeight
+            delegate: Item {
+                id: cell
+                objectName: "serviceTile"
+                required property var modelData
+                readonly property string img: cell.modelData.img ?? ""
+                readonly property string serviceTitle: cell.modelData.title ?? ""
 
-            CategoryTile {
-                anchors.fill: parent
-                img: cell.img
-                title: cell.serviceTitle
-            }
-            TapSplash {
-                anchors.fill: parent
-                text: cell.serviceTitle
-                onClicked: root.pushPage("ServiceDetailsScreen", { title: cell.serviceTitle }, RouteKind.SlideRight)
+                width: grid.tileWidth
+                height: grid.tileHeight
+
+                CategoryTile {
+                    anchors.fill: parent
+                    img: cell.img
+                    title: cell.serviceTitle
+                }
+                TapSplash {
+                    anchors.fill: parent
+                    text: cell.serviceTitle
+                    onClicked: root.pushPage("ServiceDetailsScreen", { title: cell.serviceTitle }, RouteKind.SlideRight)
+                }
             }
         }
     }

@@ -20,7 +20,7 @@ ScaffoldPage {
         bottomMargin: Style.pageMargin
         crossAxisCount: 4
         spacing: Style.spacingMedium
-        tiles: StyleListController.tilesFor(root.images, ServiceLayout.styleTileCells(Platform.isDesktop))
+        tiles: root.styles.tilesFor(root.images, ServiceLayout.styleTileCells(Platform.isDesktop))
 
         delegate: TapButton {
             id: tile

@@ -1,11 +1,24 @@
 #include "ui/service/highlight_links.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QQuickWindow>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
 Q_LOGGING_CATEGORY(lcHighlights, "orvane.highlights", QtInfoMsg)
+
+namespace {
+// The web view's engine draws through OpenGL contexts shared with the scene graph; that has
+// to be asked for before the application object exists.
+void shareOpenGlContexts()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+} // namespace
+Q_CONSTRUCTOR_FUNCTION(shareOpenGlContexts)
 
 namespace orvane {
 
@@ -66,20 +79,6 @@ QUrl HighlightLinks::playerUrl(const QString &id)
     return url;
 }
 
-QUrl HighlightLinks::watchUrl(const QString &id)
-{
-    if (!isValidVideoId(id))
-        return {};
-    QUrl url;
-    url.setScheme(QStringLiteral("https"));
-    url.setHost(QStringLiteral("m.youtube.com"));
-    url.setPath(QStringLiteral("/watch"));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("v"), id);
-    url.setQuery(query);
-    return url;
-}
-
 HighlightLinks::PlayAction HighlightLinks::playAction(bool desktop, bool browser, const QString &id)
 {
     if (!isValidVideoId(id))
@@ -120,9 +119,11 @@ QStringList HighlightLinks::highlightList(const QStringList &videos, int repeats
     return list;
 }
 
-bool HighlightLinks::openWatchPage(const QString &id)
+bool HighlightLinks::webViewCanRun()
 {
-    return isValidVideoId(id) && openOutside(watchUrl(id));
+    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software
+        && QGuiApplication::platformName() != QLatin1String("offscreen")
+        && QGuiApplication::platformName() != QLatin1String("minimal");
 }
 
 bool HighlightLinks::openOutside(const QUrl &url)

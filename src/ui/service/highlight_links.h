@@ -39,8 +39,6 @@ public:
     [[nodiscard]] Q_INVOKABLE static QUrl thumbnailUrl(const QString &id);
     // The embedded player with every player parameter; empty for a malformed identifier.
     [[nodiscard]] Q_INVOKABLE static QUrl playerUrl(const QString &id);
-    // The watch page opened outside the app; empty for a malformed identifier.
-    [[nodiscard]] Q_INVOKABLE static QUrl watchUrl(const QString &id);
     // The player parameters in the order they are sent.
     [[nodiscard]] static QList<QPair<QString, QString>> playerParameters();
 
@@ -61,8 +59,8 @@ public:
     // The sixteen entries of the highlights list: the four videos four times over.
     [[nodiscard]] Q_INVOKABLE static QStringList highlightList(const QStringList &videos, int repeats);
 
-    // Opens the watch page of a video outside the app; false for a malformed identifier.
-    Q_INVOKABLE static bool openWatchPage(const QString &id);
+    // Whether a web view can draw here: not on the software renderer or without a display.
+    [[nodiscard]] Q_INVOKABLE static bool webViewCanRun();
     // Hands a web address to the system (only http and https); false when refused or failed.
     Q_INVOKABLE static bool openOutside(const QUrl &url);
 };

@@ -28,7 +28,7 @@ Flickable {
         crossExtent: root.horizontal ? root.height : root.width
         viewportStart: root.horizontal ? root.contentX : root.contentY
         viewportLength: root.horizontal ? root.width : root.height
-        cacheExtent: layout.viewportLength / 2
+        cacheExtent: (root.horizontal ? root.width : root.height) / 2
     }
 
     Repeater {

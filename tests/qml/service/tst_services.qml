@@ -11,6 +11,7 @@ Item {
     Component { id: serviceListPage; ServiceListScreen {} }
     Component { id: detailsPage; ServiceDetailsScreen {} }
     Component { id: choicePage; SelectServiceScreen {} }
+    Component { id: arrivalPage; ArrivalDetailsScreen {} }
 
     CatalogueTestCase {
         name: "Services"
@@ -123,6 +124,20 @@ Item {
             compare(viewer.carousel.currentIndex, 19);
         }
 
+        // A picture of the arrival carousel opens the gallery on it, with all eight pictures.
+        function test_arrivalPictureOpensGallery() {
+            const opened = open(arrivalPage, {}, "ArrivalDetailsScreen");
+            waitActive(opened.harness, opened.page);
+            opened.page.carousel.jumpToPage(2);
+            tryCompare(opened.page, "currentIndex", 2);
+            const carousel = findChild(opened.page, "arrivalCarousel");
+            mouseClick(carousel, carousel.width / 2, carousel.height / 2);
+            const viewer = pageNamed(opened.harness, "StyleGalleryScreen");
+            compare(viewer.images.length, 8);
+            compare(viewer.images[7], "assets/images/extra/arrival_h.jpg");
+            compare(viewer.carousel.currentIndex, 2);
+        }
+
         function test_specialistsAndReviews() {
             const opened = openDetails();
             const strip = findChild(opened.page, "specialistStrip");
@@ -182,7 +197,8 @@ Item {
             return opened;
         }
         function tilesOf(page, category) {
-            return visibleNamed(visibleNamed(page, "categoryCard")[category], "choiceTile");
+            const card = visibleNamed(page, "categoryCard").find(c => c.index === category);
+            return visibleNamed(card, "choiceTile");
         }
         function filled(tile) {
             return findChild(tile, "serviceCircle").color.a > 0;
@@ -214,6 +230,8 @@ Item {
             compare(findChild(page, "scaffoldFooter").height, 55 + 32);
 
             // The same position in the second category: only that tile filled, only it turns.
+            findChild(page, "categoryCards").positionViewAtIndex(1, ListView.Center);
+            waitForRendering(page);
             mouseClick(tilesOf(page, 1)[1]);
             verify(!filled(tilesOf(page, 0)[1]));
             verify(filled(tilesOf(page, 1)[1]));

@@ -57,7 +57,7 @@ Item {
             verify(firstRow.some(t => Math.abs(t.y - firstRow[0].y) > 1));
             // Heights follow the pictures' proportions at the tile's width.
             tiles.forEach(t => fuzzyCompare(t.height / t.width,
-                                            StyleListController.pictureAspect(opened.page.images[t.tileIndex]), 0.001));
+                                            opened.page.styles.pictureAspect(opened.page.images[t.tileIndex]), 0.001));
         }
 
         // The last tile opens the gallery on the 23rd picture; the next one is the first.
@@ -83,11 +83,15 @@ Item {
             return opened;
         }
 
+        // A list of strings, as the app's callers hand over.
+        Component { id: pathList; QtObject { property list<string> paths } }
         function styles(n) {
             const list = [];
             for (let i = 0; i < n; ++i)
                 list.push("assets/images/extra/gallery/style" + (i % 7 + 1) + ".jpg");
-            return list;
+            const holder = createTemporaryObject(pathList, window);
+            holder.paths = list;
+            return holder.paths;
         }
 
         // Dragging with the mouse, the arrow keys and the wheel turn pictures, endlessly both ways.
@@ -144,31 +148,36 @@ Item {
             compare(findChild(entry, "thumbnail").source.toString(), "https://img.youtube.com/vi/OOODXJX3QIg/0.jpg");
         }
 
-        // The play rule: a phone pushes the player page; the desktop leaves the stack as it is.
+        // The play rule: a phone pushes the player page; the desktop hands the watch page to
+        // the system and leaves the stack as it is.
+        Component { id: recorder; RecordingLinkOpener {} }
         function test_highlightPlayRule_data() {
             return [
-                { tag: "phone", desktop: false, depth: 2 },
-                { tag: "desktop", desktop: true, depth: 1 },
+                { tag: "phone", desktop: false, depth: 2, opened: [] },
+                { tag: "desktop", desktop: true, depth: 1, opened: ["https://m.youtube.com/watch?v=otJsz68bsuQ"] },
             ];
         }
         function test_highlightPlayRule(data) {
             useDesktop(data.desktop);
+            const links = createTemporaryObject(recorder, window);
+            URLLauncherUtils.opener = links;
             const opened = open(highlightsPage, {}, "HighLightsListScreen", data.desktop ? 1300 : 450);
             waitActive(opened.harness, opened.page);
             const entry = visibleNamed(findChild(opened.page, "highlightList"), "highlightEntry")[2];
-            if (data.desktop)
-                compare(entry.height, 290);
+            compare(entry.height, data.desktop ? 290 : 210);
             // A malformed identifier does nothing anywhere.
             opened.page.playHighlight("not-an-id");
-            compare(opened.harness.navigator.depth, 1);
-            // A phone pushes the player page for the video; on the desktop the watch page goes
-            // to the system (a unit test checks the address handed over), so only phones tap here.
-            if (!data.desktop) {
-                mouseClick(entry);
+            mouseClick(entry);
+            if (data.desktop) {
+                tryCompare(links, "opened", data.opened);
+            } else {
                 const player = pageNamed(opened.harness, "HighlightVideoPlayerScreen");
-                compare(player.videoId, opened.page.videos[2]);
-                compare(opened.harness.navigator.depth, data.depth);
+                compare(player.videoId, "otJsz68bsuQ");
+                compare(findChild(player, "appBarTitle").text, "Highlight Video");
             }
+            compare(opened.harness.navigator.depth, data.depth);
+            compare(links.opened, data.opened);
+            URLLauncherUtils.opener = null;
         }
     }
 }

@@ -43,7 +43,6 @@ private slots:
         // A malformed identifier never reaches an address.
         QCOMPARE(HighlightLinks::thumbnailUrl(id).isEmpty(), !valid);
         QCOMPARE(HighlightLinks::playerUrl(id).isEmpty(), !valid);
-        QCOMPARE(HighlightLinks::watchUrl(id).isEmpty(), !valid);
         if (!valid) {
             QCOMPARE(HighlightLinks::playAction(true, false, id), HighlightLinks::NoAction);
             QCOMPARE(HighlightLinks::playAction(false, false, id), HighlightLinks::NoAction);
@@ -95,12 +94,6 @@ private slots:
         QVERIFY2(query.hasQueryItem(key), qPrintable(key));
         QCOMPARE(query.queryItemValue(key), value);
         QCOMPARE(query.allQueryItemValues(key).size(), 1);
-    }
-
-    void watchPage()
-    {
-        QCOMPARE(HighlightLinks::watchUrl(QStringLiteral("ZSoMOnPrbvo")),
-                 QUrl(QStringLiteral("https://m.youtube.com/watch?v=ZSoMOnPrbvo")));
     }
 
     // The play rule per platform, through the platform's test override.
@@ -175,7 +168,7 @@ private slots:
     {
         QTest::addColumn<QUrl>("url");
         QTest::addColumn<bool>("handed");
-        QTest::newRow("https") << QUrl("https://m.youtube.com/watch?v=K-L1PNLLLFw") << true;
+        QTest::newRow("https") << QUrl("https://www.youtube.com/watch?v=K-L1PNLLLFw") << true;
         QTest::newRow("http") << QUrl("http://example.org/") << true;
         QTest::newRow("file") << QUrl("file:///etc/passwd") << false;
         QTest::newRow("javascript") << QUrl("javascript:alert(1)") << false;
@@ -192,16 +185,6 @@ private slots:
         QCOMPARE(catcher.opened, handed ? QList<QUrl>{url} : QList<QUrl>{});
         for (const char *scheme : {"https", "http", "file", "javascript"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    void watchPageOpensOutside()
-    {
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        QVERIFY(HighlightLinks::openWatchPage(QStringLiteral("otJsz68bsuQ")));
-        QVERIFY(!HighlightLinks::openWatchPage(QStringLiteral("otJsz68bsu")));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://m.youtube.com/watch?v=otJsz68bsuQ"))});
     }
 
     void highlightList()
