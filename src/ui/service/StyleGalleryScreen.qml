@@ -14,10 +14,22 @@ ScaffoldPage {
 
     title: qsTr("Images")
     showBackdrop: false
-    focus: true
-
-    Keys.onLeftPressed: carousel.controller.previousPage(800)
-    Keys.onRightPressed: carousel.controller.nextPage(800)
+    // The arrow keys turn the pictures whatever has focus, while this page is on top
+    // (count is read so that the binding follows the stack).
+    readonly property bool onTop: root.navigator !== null && root.navigator.count > 0
+                                  && root.navigator.isCurrent(root.routeId)
+    Shortcut {
+        sequence: "Left"
+        context: Qt.WindowShortcut
+        enabled: root.onTop
+        onActivated: carousel.controller.previousPage(800)
+    }
+    Shortcut {
+        sequence: "Right"
+        context: Qt.WindowShortcut
+        enabled: root.onTop
+        onActivated: carousel.controller.nextPage(800)
+    }
 
     body: Item {
         id: area

@@ -64,7 +64,8 @@ void RemotePicture::abort()
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;
         reply->disconnect(this);
-        reply->abort();
+        if (reply->isRunning())
+            reply->abort();
         reply->deleteLater();
     }
 }
@@ -114,13 +115,13 @@ void RemotePicture::finished()
     QNetworkReply *reply = m_reply;
     if (!reply)
         return;
+    m_reply = nullptr;
+    reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
         fail(reply->errorString());
         return;
     }
     QByteArray bytes = reply->read(kMaxBytes + 1);
-    m_reply = nullptr;
-    reply->deleteLater();
     if (bytes.size() > kMaxBytes) {
         fail(QStringLiteral("larger than %1 bytes").arg(kMaxBytes));
         return;

@@ -128,7 +128,7 @@ Item {
         function test_arrivalPictureOpensGallery() {
             const opened = open(arrivalPage, {}, "ArrivalDetailsScreen");
             waitActive(opened.harness, opened.page);
-            opened.page.carousel.jumpToPage(2);
+            opened.page.carousel.controller.jumpToPage(2);
             tryCompare(opened.page, "currentIndex", 2);
             const carousel = findChild(opened.page, "arrivalCarousel");
             mouseClick(carousel, carousel.width / 2, carousel.height / 2);
