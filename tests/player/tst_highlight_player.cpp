@@ -1,0 +1,133 @@
+// The highlight player page with a real web view. It needs a display with OpenGL, so CTest
+// runs it under Xvfb; there is no network here, so the web view shows its own offline page.
+#include "app/app_setup.h"
+#include "ui/service/highlight_links.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+namespace {
+
+// Resident memory of this process in kB.
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestHighlightPlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void playsTheEmbeddedPlayer();
+    void openAndCloseTenTimes();
+
+private:
+    // Opens the player page for `id` in the window; the caller deletes it.
+    QQuickItem *openPlayer(const QString &id);
+
+    QQmlEngine *m_engine = nullptr;
+    QQuickWindow *m_window = nullptr;
+};
+
+void TestHighlightPlayer::initTestCase()
+{
+    orvane::initApplication();
+    orvane::loadFontsAfterFirstFrame(nullptr);
+    m_engine = new QQmlEngine(this);
+    orvane::setupEngine(*m_engine);
+    m_window = new QQuickWindow;
+    m_window->resize(450, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    if (!orvane::HighlightLinks::webViewCanRun())
+        QSKIP("no OpenGL display for a web view");
+}
+
+QQuickItem *TestHighlightPlayer::openPlayer(const QString &id)
+{
+    QQmlComponent component(m_engine);
+    component.setData("import Orvane\nHighlightVideoPlayerScreen {}\n", QUrl(QStringLiteral("qrc:/player_test.qml")));
+    auto *page = qobject_cast<QQuickItem *>(component.createWithInitialProperties({{"videoId", id}}));
+    if (!page) {
+        qWarning() << component.errors();
+        return nullptr;
+    }
+    page->setParentItem(m_window->contentItem());
+    page->setSize(QSizeF(450, 900));
+    return page;
+}
+
+void TestHighlightPlayer::playsTheEmbeddedPlayer()
+{
+    QQuickItem *page = openPlayer(QStringLiteral("K-L1PNLLLFw"));
+    QVERIFY(page);
+    auto *player = page->property("player").value<QQuickItem *>();
+    QVERIFY(player);
+    QTRY_VERIFY(player->property("item").value<QQuickItem *>());
+    auto *view = player->property("item").value<QQuickItem *>();
+    QVERIFY(view->inherits("QQuickWebEngineView"));
+    // Already starting: the player's address asks for autoplay and the full-screen button.
+    const QUrl url = view->property("url").toUrl();
+    QCOMPARE(url, orvane::HighlightLinks::playerUrl(QStringLiteral("K-L1PNLLLFw")));
+    QVERIFY(url.query().contains(QStringLiteral("autoplay=1")));
+    QVERIFY(url.query().contains(QStringLiteral("fs=1")));
+    // 16 : 9, as wide as the page.
+    QCOMPARE(player->width(), 450.0);
+    QCOMPARE(player->height(), 450.0 * 9 / 16);
+    // Offline, the load ends (with the web view's own error page) and the page stays.
+    QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool(), 20000);
+    delete page;
+
+    // A malformed identifier builds no web view at all.
+    page = openPlayer(QStringLiteral("bad id"));
+    QVERIFY(page);
+    player = page->property("player").value<QQuickItem *>();
+    QTest::qWait(200);
+    QVERIFY(!player->property("item").value<QQuickItem *>());
+    delete page;
+}
+
+// Leaving the page frees its web view: after ten open/close cycles this process holds
+// within 10 % of the memory it held after the first one.
+void TestHighlightPlayer::openAndCloseTenTimes()
+{
+    const auto cycle = [this] {
+        QQuickItem *page = openPlayer(QStringLiteral("OOODXJX3QIg"));
+        QVERIFY(page);
+        auto *player = page->property("player").value<QQuickItem *>();
+        QTRY_VERIFY(player->property("item").value<QQuickItem *>());
+        auto *view = player->property("item").value<QQuickItem *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool(), 20000);
+        delete page;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(300);
+    };
+    cycle();
+    const qint64 before = residentKb();
+    for (int i = 0; i < 10; ++i)
+        cycle();
+    const qint64 after = residentKb();
+    qInfo("resident memory after the first cycle %lld kB, after ten more %lld kB (%+.1f %%)", before, after,
+          100.0 * double(after - before) / double(before));
+    QVERIFY(before > 0);
+    QVERIFY2(after <= before * 1.10, qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(after)));
+}
+
+QTEST_MAIN(TestHighlightPlayer)
+#include "tst_highlight_player.moc"
