@@ -8,7 +8,9 @@ ScaffoldPage {
     id: root
     objectName: "StyleGalleryScreen"
 
-    required property list<string> images
+    // Packaged picture paths, as a string list or a plain array: a typed list property
+    // drops a plain array handed over as an initial property.
+    required property var images
     required property int startIndex
     readonly property alias carousel: carousel
 
