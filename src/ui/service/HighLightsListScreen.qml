@@ -7,7 +7,6 @@ ScaffoldPage {
     id: root
     objectName: "HighLightsListScreen"
 
-    readonly property list<string> videos: HighlightLinks.highlightList(HighlightLinks.videos(), 4)
 
     title: qsTr("Highlights")
     bodySideMargin: Style.pageMargin
@@ -26,7 +25,7 @@ ScaffoldPage {
         topMargin: Style.pageMargin
         bottomMargin: Style.pageMargin
         spacing: Style.spacingLarge
-        model: root.videos
+        model: HighlightLinks.highlightList(HighlightLinks.videos(), 4)
 
         delegate: TapButton {
             id: entry

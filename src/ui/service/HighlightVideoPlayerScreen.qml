@@ -28,7 +28,7 @@ ScaffoldPage {
             width: ServiceLayout.playerWidth(area.width, area.height)
             height: player.width * 9 / 16
             // Without a drawable web view (software renderer) the box stays dark.
-            active: root.playerUrl.toString().length > 0 && HighlightLinks.webViewCanRun()
+            active: HighlightLinks.isValidVideoId(root.videoId) && HighlightLinks.webViewCanRun()
             Accessible.role: Accessible.Animation
             Accessible.name: qsTr("Highlight video player")
             Component.onCompleted: player.setSource("HighlightWebView.qml", { videoId: root.videoId })

@@ -8,7 +8,10 @@ ScaffoldPage {
     id: root
     objectName: "SelectServiceScreen"
 
-    readonly property SelectServiceController choice: SelectServiceController {}
+    // Every choice turns the chosen picture, also a repeated one.
+    readonly property SelectServiceController choice: SelectServiceController {
+        onChosen: spinAnimation.restart()
+    }
     // The document to read; tests point this at fixtures.
     property string documentPath
     // The chosen picture's turn, 0 → 1 in 600 ms (_animationController).
@@ -33,10 +36,6 @@ ScaffoldPage {
         from: 0
         to: 1
         duration: 600
-    }
-    Connections {
-        target: root.choice
-        function onChosen() { spinAnimation.restart(); }
     }
 
     readonly property Item continueStrip: Rectangle {

@@ -8,7 +8,6 @@ ScaffoldPage {
     objectName: "StyleListScreen"
 
     readonly property StyleListController styles: StyleListController {}
-    readonly property list<string> images: root.styles.images
 
     title: qsTr("New Styles")
     bodySideMargin: Style.pageMargin
@@ -20,7 +19,7 @@ ScaffoldPage {
         bottomMargin: Style.pageMargin
         crossAxisCount: 4
         spacing: Style.spacingMedium
-        tiles: root.styles.tilesFor(root.images, ServiceLayout.styleTileCells(Platform.isDesktop))
+        tiles: root.styles.tilesFor(root.styles.images, ServiceLayout.styleTileCells(Platform.isDesktop))
 
         delegate: TapButton {
             id: tile
@@ -37,13 +36,13 @@ ScaffoldPage {
             height: tile.tileHeight
             focusRingRadius: Style.radiusLarge
             text: qsTr("Style %1").arg(tile.tileIndex + 1)
-            onClicked: root.pushPage("StyleGalleryScreen", { images: root.images, startIndex: tile.tileIndex },
+            onClicked: root.pushPage("StyleGalleryScreen", { images: root.styles.images, startIndex: tile.tileIndex },
                                      RouteKind.SlideTop)
 
             FramedPicture {
                 pictureWidth: tile.width - 10
                 pictureHeight: tile.height - 10
-                source: "qrc:/" + root.images[tile.tileIndex]
+                source: "qrc:/" + root.styles.images[tile.tileIndex]
             }
         }
     }

@@ -259,15 +259,17 @@ Item {
                 compare(page.title, data.title);
         }
 
-        // A category tile opens the service list once that screen is part of the app;
-        // until then a tap changes nothing.
-        function test_categoryTapChangesNothingYet() {
+        // A category tile opens its service list with its title and its services.
+        function test_categoryTapOpensItsServices() {
             const opened = openDashboard(fixture("three_arrivals"));
             const depth = opened.harness.navigator.depth;
             waitForRendering(opened.dashboard);
-            mouseClick(visibleChildrenNamed(findChild(opened.dashboard, "categoryGrid"), "categoryTile")[0]);
-            wait(50);
-            compare(opened.harness.navigator.depth, depth);
+            const tile = visibleChildrenNamed(findChild(opened.dashboard, "categoryGrid"), "categoryTile")[0];
+            mouseClick(tile);
+            const list = pageNamed(opened.harness, "ServiceListScreen");
+            compare(opened.harness.navigator.depth, depth + 1);
+            compare(list.title, tile.title);
+            compare(list.categoryData.length, opened.dashboard.dashboardState.categories.categoryData(0).length);
         }
 
         function test_pageScrollsAndClamps() {

@@ -57,7 +57,7 @@ Item {
             verify(firstRow.some(t => Math.abs(t.y - firstRow[0].y) > 1));
             // Heights follow the pictures' proportions at the tile's width.
             tiles.forEach(t => fuzzyCompare(t.height / t.width,
-                                            opened.page.styles.pictureAspect(opened.page.images[t.tileIndex]), 0.001));
+                                            opened.page.styles.pictureAspect(opened.page.styles.images[t.tileIndex]), 0.001));
         }
 
         // The last tile opens the gallery on the 23rd picture; the next one is the first.
@@ -140,7 +140,7 @@ Item {
             compare(findChild(opened.page, "appBarTitle").text, "Highlights");
             const list = findChild(opened.page, "highlightList");
             compare(list.count, 16);
-            compare(opened.page.videos.slice(0, 8),
+            compare(list.model.slice(0, 8),
                     ["K-L1PNLLLFw", "OOODXJX3QIg", "otJsz68bsuQ", "ZSoMOnPrbvo",
                      "K-L1PNLLLFw", "OOODXJX3QIg", "otJsz68bsuQ", "ZSoMOnPrbvo"]);
             const entry = visibleNamed(list, "highlightEntry")[1];
