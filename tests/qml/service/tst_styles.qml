@@ -11,6 +11,22 @@ Item {
     Component { id: wallPage; StyleListScreen {} }
     Component { id: galleryPage; StyleGalleryScreen {} }
     Component { id: highlightsPage; HighLightsListScreen {} }
+    Component {
+        id: bareWall
+        StaggeredGrid {
+            crossAxisCount: 4
+            spacing: 12
+            delegate: Rectangle {
+                objectName: "bareTile"
+                required property int tileIndex
+                required property real tileX
+                required property real tileY
+                required property real tileWidth
+                required property real tileHeight
+                x: tileX; y: tileY; width: tileWidth; height: tileHeight
+            }
+        }
+    }
 
     CatalogueTestCase {
         name: "Styles"
@@ -58,6 +74,22 @@ Item {
             // Heights follow the pictures' proportions at the tile's width.
             tiles.forEach(t => fuzzyCompare(t.height / t.width,
                                             opened.page.styles.pictureAspect(opened.page.styles.images[t.tileIndex]), 0.001));
+        }
+
+        // A grid given its size late lays out again: no tile keeps the width it had at 0.
+        function test_wallSizedLate() {
+            const tiles = [];
+            for (let i = 0; i < 6; ++i)
+                tiles.push({ cells: 2, aspect: 1 + (i % 3) * 0.25 });
+            const wall = createTemporaryObject(bareWall, window, { width: 0, height: 0, tiles: tiles });
+            waitForRendering(wall);
+            wall.width = 418;
+            wall.height = 900;
+            waitForRendering(wall);
+            const shown = visibleNamed(wall, "bareTile");
+            compare(shown.length, 6);
+            shown.forEach(t => compare(t.width, 203));
+            compare(shown.map(t => t.x).filter(x => x > 0).length, 3);
         }
 
         // The last tile opens the gallery on the 23rd picture; the next one is the first.
