@@ -1,0 +1,113 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Orvane
+
+// An upcoming appointment: its menu, "Reschedule", a call and the map. The card's body itself
+// does nothing; each control does only its own action.
+AppointmentCardFrame {
+    id: root
+
+    // The page that opens what the card's controls lead to; the dialog belongs to it.
+    required property AppPage page
+    // The number the call icon dials.
+    required property string phoneNumber
+
+    // The menu's values: 1 reschedules, anything else asks whether to cancel.
+    function menuChosen(value: int) {
+        if (value === 1)
+            root.page.pushPage("RescheduleAppointmentScreen", {}, RouteKind.SlideLeft);
+        else
+            root.openCancelDialog();
+    }
+
+    function openMenu() {
+        menuLoader.active = true;
+        const menu = menuLoader.item as AppointmentMenu;
+        menu.popup(menuButton, menuButton.width - menu.width, menuButton.height);
+    }
+
+    function openCancelDialog() {
+        dialogLoader.active = true;
+        (dialogLoader.item as CancelAppointmentDialog).open();
+    }
+
+    Item {
+        width: parent.width
+        height: Math.max(title.height, menuButton.height)
+
+        StyledText {
+            id: title
+            objectName: "cardTitle"
+            width: parent.width - menuButton.width - Style.spacingTiny
+            textStyle: Style.boldTextStyle
+            text: qsTr("Hair Color")
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        AppointmentIconButton {
+            id: menuButton
+            objectName: "menuButton"
+            anchors.right: parent.right
+            icon: "more_vert"
+            accessibleName: qsTr("More actions")
+            onClicked: root.openMenu()
+        }
+    }
+    StyledText {
+        objectName: "cardDescription"
+        width: parent.width
+        topPadding: Style.spacingTiny
+        textStyle: Style.smallMediumTextStyle
+        text: qsTr("Lorem ipsum is just dummy text of printing and type.")
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+    DividerLine {
+        width: parent.width
+        topPadding: Style.spacingSmall
+        bottomPadding: Style.spacingSmall
+    }
+    Row {
+        spacing: Style.spacingLarge
+
+        AppointmentChip {
+            objectName: "rescheduleChip"
+            text: qsTr("Reschedule")
+            onClicked: root.page.pushPage("RescheduleAppointmentScreen", {}, RouteKind.SlideRight)
+        }
+        AppointmentIconButton {
+            objectName: "callButton"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "call"
+            accessibleName: qsTr("Call the salon")
+            onClicked: URLLauncherUtils.openCaller(root.phoneNumber)
+        }
+        AppointmentIconButton {
+            objectName: "mapButton"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "location_on"
+            accessibleName: qsTr("Show the salon on the map")
+            onClicked: URLLauncherUtils.openMap()
+        }
+    }
+
+    // Made on first use: a long list builds its cards without them.
+    Loader {
+        id: menuLoader
+        active: false
+        sourceComponent: AppointmentMenu {
+            onChosen: value => root.menuChosen(value)
+        }
+    }
+    // The dialog covers the page, not the card.
+    Loader {
+        id: dialogLoader
+        parent: root.page
+        anchors.fill: parent
+        z: 900
+        active: false
+        sourceComponent: CancelAppointmentDialog {}
+    }
+}
