@@ -5,7 +5,7 @@ import Orvane
 TapButton {
     id: root
 
-    required property string icon
+    required property string iconName
     required property string accessibleName
 
     implicitWidth: Style.spacingXXLarge
@@ -15,7 +15,7 @@ TapButton {
 
     AppIcon {
         anchors.centerIn: parent
-        name: root.icon
+        name: root.iconName
         size: Style.spacingXXLarge
         color: Style.colorAccent
         opacity: root.pressed ? 0.6 : 1

@@ -17,12 +17,12 @@ AppPage {
     readonly property alias bookButton: bookButton
 
     function runBookButton(direction: ScrollDirectionTracker.Direction) {
-        const to = ScrollDirectionTracker.targetFor(direction);
+        const to = tracker.targetFor(direction);
         if (to < 0 || (buttonRun.running && buttonRun.to === to))
             return;
         buttonRun.stop();
         buttonRun.to = to;
-        buttonRun.duration = ScrollDirectionTracker.remainingMs(root.buttonValue, to, 200);
+        buttonRun.duration = tracker.remainingMs(root.buttonValue, to, 200);
         buttonRun.start();
     }
 

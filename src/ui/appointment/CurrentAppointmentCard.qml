@@ -6,6 +6,7 @@ import Orvane
 // does nothing; each control does only its own action.
 AppointmentCardFrame {
     id: root
+    objectName: "currentCard"
 
     // The page that opens what the card's controls lead to; the dialog belongs to it.
     required property AppPage page
@@ -21,14 +22,27 @@ AppointmentCardFrame {
     }
 
     function openMenu() {
-        menuLoader.active = true;
-        const menu = menuLoader.item as AppointmentMenu;
-        menu.popup(menuButton, menuButton.width - menu.width, menuButton.height);
+        if (!root.menu)
+            root.menu = menuComponent.createObject(root) as AppointmentMenu;
+        root.menu.popup(menuButton, menuButton.width - root.menu.width, menuButton.height);
     }
 
+    // The dialog covers the page, not the card.
     function openCancelDialog() {
-        dialogLoader.active = true;
-        (dialogLoader.item as CancelAppointmentDialog).open();
+        if (!root.cancelDialog)
+            root.cancelDialog = dialogComponent.createObject(root.page) as CancelAppointmentDialog;
+        root.cancelDialog.open();
+    }
+
+    // Made on first use: a long list builds its cards without them.
+    property AppointmentMenu menu: null
+    property CancelAppointmentDialog cancelDialog: null
+
+    // The dialog lives on the page; it goes with the card that made it.
+    Component.onDestruction: {
+        const dialog = root.cancelDialog;
+        if (dialog)
+            dialog.destroy();
     }
 
     Item {
@@ -49,7 +63,7 @@ AppointmentCardFrame {
             id: menuButton
             objectName: "menuButton"
             anchors.right: parent.right
-            icon: "more_vert"
+            iconName: "more_vert"
             accessibleName: qsTr("More actions")
             onClicked: root.openMenu()
         }
@@ -80,34 +94,27 @@ AppointmentCardFrame {
         AppointmentIconButton {
             objectName: "callButton"
             anchors.verticalCenter: parent.verticalCenter
-            icon: "call"
+            iconName: "call"
             accessibleName: qsTr("Call the salon")
             onClicked: URLLauncherUtils.openCaller(root.phoneNumber)
         }
         AppointmentIconButton {
             objectName: "mapButton"
             anchors.verticalCenter: parent.verticalCenter
-            icon: "location_on"
+            iconName: "location_on"
             accessibleName: qsTr("Show the salon on the map")
             onClicked: URLLauncherUtils.openMap()
         }
     }
 
-    // Made on first use: a long list builds its cards without them.
-    Loader {
-        id: menuLoader
-        active: false
-        sourceComponent: AppointmentMenu {
+    Component {
+        id: menuComponent
+        AppointmentMenu {
             onChosen: value => root.menuChosen(value)
         }
     }
-    // The dialog covers the page, not the card.
-    Loader {
-        id: dialogLoader
-        parent: root.page
-        anchors.fill: parent
-        z: 900
-        active: false
-        sourceComponent: CancelAppointmentDialog {}
+    Component {
+        id: dialogComponent
+        CancelAppointmentDialog {}
     }
 }

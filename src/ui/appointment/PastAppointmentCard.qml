@@ -6,6 +6,7 @@ import Orvane
 // download icon do only their own action.
 TapButton {
     id: root
+    objectName: "pastCard"
 
     // The page that opens the details and shows the snack messages.
     required property AppPage page
@@ -70,7 +71,7 @@ TapButton {
             AppointmentIconButton {
                 objectName: "downloadButton"
                 anchors.verticalCenter: parent.verticalCenter
-                icon: "download"
+                iconName: "download"
                 accessibleName: qsTr("Download the invoice")
                 onClicked: root.download()
             }
