@@ -22,6 +22,10 @@ T.Menu {
     delegate: MenuEntry {}
 
     contentItem: ListView {
+        // Holds the menu's focus so that back (Escape) closes the menu before it can reach
+        // the app's back shortcut and pop the page.
+        focus: true
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape || event.key === Qt.Key_Back
         implicitHeight: contentHeight
         implicitWidth: 160
         model: root.contentModel
