@@ -27,10 +27,19 @@ AppointmentCardFrame {
         root.menu.popup(menuButton, menuButton.width - root.menu.width, menuButton.height);
     }
 
-    // The dialog covers the page, not the card.
+    // The dialog covers the whole page: in a tab of the home shell, the shell with its bars.
+    function dialogHost(): Item {
+        let host = root.page as Item;
+        for (let p = host.parent; p; p = p.parent) {
+            if (p instanceof AppPage)
+                host = p;
+        }
+        return host;
+    }
+
     function openCancelDialog() {
         if (!root.cancelDialog)
-            root.cancelDialog = dialogComponent.createObject(root.page) as CancelAppointmentDialog;
+            root.cancelDialog = dialogComponent.createObject(root.dialogHost()) as CancelAppointmentDialog;
         root.cancelDialog.open();
     }
 
