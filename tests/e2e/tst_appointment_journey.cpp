@@ -105,8 +105,9 @@ void TestAppointmentJourney::hubToInvoice()
     QVERIFY(!engine.rootObjects().isEmpty());
     m_window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     QVERIFY(m_window);
-    if (qEnvironmentVariable("ORVANE_LAYOUT") == QLatin1String("desktop"))
-        m_window->resize(1300, 900);
+    // The sizes of the screenshots: a phone, or a desktop window.
+    const bool desktop = qEnvironmentVariable("ORVANE_LAYOUT") == QLatin1String("desktop");
+    m_window->resize(desktop ? 1300 : 450, 900);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     auto *root = m_window->findChild<QQuickItem *>(QStringLiteral("appRoot"));
     auto *nav = root->property("navigator").value<orvane::Navigator *>();

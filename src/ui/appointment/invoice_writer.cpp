@@ -44,7 +44,7 @@ void InvoiceWriter::setFolder(const QString &folder)
 
 QString InvoiceWriter::defaultFolder()
 {
-    const QString chosen = qEnvironmentVariable(kFolderVariable);
+    QString chosen = qEnvironmentVariable(kFolderVariable);
     if (!chosen.isEmpty())
         return chosen;
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
