@@ -369,19 +369,33 @@ Item {
             compare(visibleNamed(hub, "pastCard").length, 3);
         }
 
-        function test_hidingBookButton() {
+        function test_hidingBookButton_data() {
+            return [
+                { tag: "drag", wheel: false },
+                { tag: "mouse wheel", wheel: true }
+            ];
+        }
+
+        function test_hidingBookButton(data) {
             const hub = open("hub", "AppointmentScreen");
             const button = hub.bookButton;
             compare(button.scale, 1);
             compare(button.opacity, 1);
             // Down the page: it shrinks and fades away.
-            mouseDrag(hub.page, hub.width / 2, hub.height - 100, 0, -300);
+            if (data.wheel)
+                mouseWheel(hub.page, hub.width / 2, hub.height / 2, 0, -240);
+            else
+                mouseDrag(hub.page, hub.width / 2, hub.height - 100, 0, -300);
             tryCompare(button, "scale", 0, 2000);
             compare(button.opacity, 0);
             verify(!button.visible);
+            verify(hub.page.contentY > 0);
             // A small scroll back up: full size again.
             tryCompare(hub.page, "moving", false, 5000);
-            mouseDrag(hub.page, hub.width / 2, 300, 0, 40);
+            if (data.wheel)
+                mouseWheel(hub.page, hub.width / 2, hub.height / 2, 0, 120);
+            else
+                mouseDrag(hub.page, hub.width / 2, 300, 0, 40);
             tryCompare(button, "scale", 1, 2000);
             compare(button.opacity, 1);
             verify(button.visible);
