@@ -322,7 +322,6 @@ Item {
                 tap(findChild(card, data.what));
             if (!tc.harness.navigator.componentFor(data.opens)) {
                 // The review page is not in the app yet: the chip opens nothing, not the details.
-                wait(50);
                 compare(topRoute().depth, 1);
                 return;
             }
@@ -486,16 +485,18 @@ Item {
             const details = open("details", "AppointmentDetailsScreen");
             const buttons = ["downloadInvoice", "writeReview", "bookAgain"].map(n => findChild(details, n));
             let changes = 0;
+            let apart = false;
             let last = buttons[0].arrowOpacity;
-            for (let i = 0; i < 6; ++i) {
-                wait(120);
-                compare(buttons[1].arrowOpacity, buttons[0].arrowOpacity);
-                compare(buttons[2].arrowOpacity, buttons[0].arrowOpacity);
+            // Sampled on every poll until the arrows have visibly moved a few times.
+            tryVerify(() => {
+                apart = apart || buttons[1].arrowOpacity !== buttons[0].arrowOpacity
+                        || buttons[2].arrowOpacity !== buttons[0].arrowOpacity;
                 if (buttons[0].arrowOpacity !== last)
                     ++changes;
                 last = buttons[0].arrowOpacity;
-            }
-            verify(changes > 0, "the arrows pulse");
+                return changes >= 3;
+            }, 3000);
+            verify(!apart, "the three arrows pulse in step");
         }
 
         function test_detailsActions_data() {
