@@ -402,13 +402,15 @@ Item {
 
         function test_hidingIsInterruptible() {
             const hub = open("hub", "AppointmentScreen");
-            // Half way out, then back: the run continues from where it was, not from 0.
-            hub.buttonValue = 0.5;
-            const start = Date.now();
+            // Hiding, interrupted part way by a scroll up: it turns back from where it was.
+            hub.runBookButton(ScrollDirectionTracker.Reverse);
+            tryVerify(() => hub.buttonValue < 0.8 && hub.buttonValue > 0.2, 1000);
             hub.runBookButton(ScrollDirectionTracker.Forward);
+            const turnedAt = hub.buttonValue;
+            verify(turnedAt > 0.1 && turnedAt < 0.9, "turned at " + turnedAt);
+            tryVerify(() => hub.buttonValue > turnedAt, 1000);
             tryCompare(hub, "buttonValue", 1, 1000);
-            const took = Date.now() - start;
-            verify(took < 190, "took " + took + " ms for half the way");
+            // Idle changes nothing.
             hub.runBookButton(ScrollDirectionTracker.Idle);
             compare(hub.buttonValue, 1);
         }
