@@ -160,6 +160,9 @@ void TestAppointmentJourney::hubToInvoice()
     QTest::keyClick(m_window, Qt::Key_Down);
     QTest::keyClick(m_window, Qt::Key_Return);
     QTRY_VERIFY(find("cancelDialog"));
+    // It dims the whole shell, its bars too, not only the tab's body.
+    QCOMPARE(find("cancelDialog")->parentItem(), find("HomeScreen"));
+    QCOMPARE(find("cancelDialog")->height(), find("HomeScreen")->height());
     shot("CancelAppointmentDialog");
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!find("cancelDialog"));
