@@ -14,3 +14,4 @@ list(APPEND ORVANE_QML_FILES
 # The catalogue screens (dashboard, specialists, arrivals, notifications, reviews).
 include(ui/catalogue.cmake)
 include(ui/booking/booking.cmake)
+include(ui/account.cmake)
