@@ -110,10 +110,12 @@ AppPage {
         }
     }
 
-    // Both answers only close it: there is no account to sign out of.
+    // Both answers only close it: there is no account to sign out of. It covers the whole
+    // shell around this tab (its app bar and bottom bar too).
     ConfirmDialog {
         id: logoutDialog
         objectName: "logoutDialog"
+        parent: root.parent && root.parent.parent ? root.parent.parent : root
         title: qsTr("Logout!")
         message: qsTr("Are you sure you want to logout now?")
         negativeText: qsTr("Cancel")
