@@ -72,9 +72,9 @@ Item {
                     objectName: "codeBox" + box.index
 
                     required property int index
-                    readonly property string digit: root.controller.digitAt(box.index)
-                    readonly property int look: CodeEntryController.boxLook(box.index, root.controller.code.length,
-                                                                              input.activeFocus)
+                    readonly property string digit: root.controller.code.charAt(box.index)
+                    readonly property int look: root.controller.boxLook(box.index, root.controller.code.length,
+                                                                        input.activeFocus)
 
                     width: root.boxWidth
                     height: root.boxHeight

@@ -27,11 +27,6 @@ QString CodeEntryController::accept(const QString &proposed)
     return kept;
 }
 
-QString CodeEntryController::digitAt(int index) const
-{
-    return index >= 0 && index < m_code.size() ? QString(m_code.at(index)) : QString();
-}
-
 CodeEntryController::BoxLook CodeEntryController::boxLook(int index, int filled, bool focused)
 {
     if (index < filled)

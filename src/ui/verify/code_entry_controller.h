@@ -36,7 +36,6 @@ public:
     // Emits completed() when the code reaches six digits.
     Q_INVOKABLE QString accept(const QString &proposed);
 
-    [[nodiscard]] Q_INVOKABLE QString digitAt(int index) const;
     [[nodiscard]] Q_INVOKABLE static orvane::CodeEntryController::BoxLook boxLook(int index, int filled,
                                                                                  bool focused);
 

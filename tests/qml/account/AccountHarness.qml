@@ -22,7 +22,7 @@ TestCase {
         testCase.nav.push(belowComponent, {}, RouteKind.FadeThrough);
         testCase.nav.push(testCase.nav.componentFor(screen), {}, kind);
         testCase.settle();
-        return testCase.top();
+        return testCase.topPage();
     }
 
     function settle() {
@@ -31,7 +31,7 @@ TestCase {
     }
 
     // The page of the top route.
-    function top(): Item {
+    function topPage(): Item {
         const hosts = testCase.findAllRouteHosts();
         return hosts.length > 0 ? hosts[hosts.length - 1].page : null;
     }

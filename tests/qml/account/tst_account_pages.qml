@@ -112,7 +112,7 @@ Item {
             keyClick(Qt.Key_Return);
             wait(400);
             compare(t.nav.count, 2);
-            compare(t.top(), page);
+            compare(t.topPage(), page);
             compare(page.snackBar === undefined || page.snackBar === null, true);
         }
 
@@ -137,7 +137,7 @@ Item {
             const page = t.open("RegisterScreen", RouteKind.SlideRight);
             mouseClick(findChild(page, "registerButton"));
             t.settle();
-            compare(t.top().objectName, "VerifyOtpScreen");
+            compare(t.topPage().objectName, "VerifyOtpScreen");
             compare(t.topKind(), RouteKind.SlideRight);
             compare(t.nav.count, 3);
         }
@@ -148,7 +148,7 @@ Item {
             keyClick("5");
             keyClick(Qt.Key_Return);
             t.settle();
-            compare(t.top().objectName, "VerifyOtpScreen");
+            compare(t.topPage().objectName, "VerifyOtpScreen");
         }
 
         // Login, Register, Login, Register: four pages above the one below, popped one by one.
@@ -156,26 +156,26 @@ Item {
             const login = t.open("LoginScreen", RouteKind.SlideRight);
             mouseClick(findChild(login, "registerButton"));
             t.settle();
-            const register = t.top();
+            const register = t.topPage();
             compare(register.objectName, "RegisterScreen");
             compare(t.topKind(), RouteKind.SlideRight);
             mouseClick(findChild(register, "loginLinkButton"));
             t.settle();
-            compare(t.top().objectName, "LoginScreen");
-            verify(t.top() !== login);
+            compare(t.topPage().objectName, "LoginScreen");
+            verify(t.topPage() !== login);
             compare(t.topKind(), RouteKind.SlideLeft);
-            mouseClick(findChild(t.top(), "registerButton"));
+            mouseClick(findChild(t.topPage(), "registerButton"));
             t.settle();
-            compare(t.top().objectName, "RegisterScreen");
+            compare(t.topPage().objectName, "RegisterScreen");
             compare(t.nav.count, 5);
             const names = ["RegisterScreen", "LoginScreen", "RegisterScreen", "LoginScreen", "below"];
             for (let i = 1; i < names.length; ++i) {
                 keyClick(Qt.Key_Escape);
                 t.settle();
                 compare(t.nav.count, 5 - i);
-                compare(t.top().objectName, names[i]);
+                compare(t.topPage().objectName, names[i]);
             }
-            compare(t.top(), findChild(t.root, "below"));
+            compare(t.topPage(), findChild(t.root, "below"));
         }
 
         function test_registerTabOrder() {
@@ -216,7 +216,7 @@ Item {
             keyClick(Qt.Key_Escape);
             t.settle();
             compare(t.nav.count, 1);
-            compare(t.top().objectName, "below");
+            compare(t.topPage().objectName, "below");
         }
     }
 }

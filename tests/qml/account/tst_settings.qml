@@ -19,7 +19,7 @@ Item {
             t.home = t.open("HomeScreen", RouteKind.FadeThrough);
             t.nav.pushAndRemoveAll(t.nav.componentFor("HomeScreen"), {}, RouteKind.FadeThrough);
             t.settle();
-            t.home = t.top();
+            t.home = t.topPage();
             mouseClick(findChild(t.home, "barItem3"));
             t.settings = findChild(t.home, "homeBody").item;
             compare(t.settings.objectName, "SettingsScreen");
@@ -136,7 +136,7 @@ Item {
             verify(!dialog.opened);
             wait(400);
             compare(t.nav.count, 1);
-            compare(t.top(), t.home);
+            compare(t.topPage(), t.home);
             compare(findChild(t.root, "LoginScreen"), null);
             compare(findChild(t.home, "homeBody").item, t.settings);
         }
@@ -145,11 +145,11 @@ Item {
             mouseClick(findChild(t.settings, "notificationsSwitch"));
             mouseClick(findChild(t.settings, "changePasswordRow"));
             t.settle();
-            compare(t.top().objectName, "ChangePasswordScreen");
+            compare(t.topPage().objectName, "ChangePasswordScreen");
             compare(t.topKind(), RouteKind.SlideRight);
             keyClick(Qt.Key_Escape);
             t.settle();
-            compare(t.top(), t.home);
+            compare(t.topPage(), t.home);
             compare(findChild(t.home, "homeBody").item, t.settings);
             verify(findChild(t.settings, "notificationsSwitch").on);
         }
@@ -167,7 +167,7 @@ Item {
                 skip(data.screen + " is not part of the app yet");
             mouseClick(findChild(t.settings, data.row));
             t.settle();
-            compare(t.top().objectName, data.screen);
+            compare(t.topPage().objectName, data.screen);
             compare(t.topKind(), RouteKind.SlideRight);
         }
     }

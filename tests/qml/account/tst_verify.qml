@@ -128,7 +128,7 @@ Item {
         function test_verifyWithEmptyCodeShowsSuccess() {
             mouseClick(findChild(t.page, "verifyButton"));
             t.settle();
-            compare(t.top().objectName, "VerifyScreen");
+            compare(t.topPage().objectName, "VerifyScreen");
             compare(t.topKind(), RouteKind.SlideRight);
         }
 
@@ -136,7 +136,7 @@ Item {
             keyClick(Qt.Key_5);
             keyClick(Qt.Key_Return);
             t.settle();
-            compare(t.top().objectName, "VerifyScreen");
+            compare(t.topPage().objectName, "VerifyScreen");
         }
 
         function test_resendDoesNothing() {
@@ -177,14 +177,14 @@ Item {
             keyClick(Qt.Key_Escape);
             t.settle();
             compare(t.nav.count, 1);
-            compare(t.top().objectName, "below");
+            compare(t.topPage().objectName, "below");
         }
 
         // The success page and its jump.
 
         function test_successCard() {
             t.nav.push(t.nav.componentFor("VerifyScreen"), {}, RouteKind.FadeThrough);
-            const success = t.top();
+            const success = t.topPage();
             compare(findChild(success, "verifiedTitle").text, "Verified");
             compare(findChild(success, "verifiedTitle").font.pixelSize, 30);
             compare(findChild(success, "verifiedMessage").text, "Your account verify successfully!");
@@ -210,13 +210,13 @@ Item {
             verify(elapsed < 3000, "after " + elapsed + " ms");
             t.settle();
             compare(t.nav.count, 1);
-            compare(t.top().objectName, "HomeScreen");
+            compare(t.topPage().objectName, "HomeScreen");
             compare(findChild(t.root, "VerifyOtpScreen"), null);
             compare(findChild(t.root, "below"), null);
-            const home = t.top();
+            const home = t.topPage();
             wait(2500);
             compare(t.nav.count, 1);
-            compare(t.top(), home);
+            compare(t.topPage(), home);
             // Back on the home shell leaves the app.
             verify(!t.nav.back());
         }
@@ -231,7 +231,7 @@ Item {
             const started = Date.now();
             mouseClick(findChild(t.page, "verifyButton"));
             t.settle();
-            const success = t.top();
+            const success = t.topPage();
             compare(success.objectName, "VerifyScreen");
             wait(Math.max(0, data.after - (Date.now() - started)));
             verify(Date.now() - started < 1950, "the back tap came too late to test anything");
@@ -239,7 +239,7 @@ Item {
             wait(3000);
             compare(findChild(t.root, "HomeScreen"), null);
             compare(t.nav.count, 2);
-            compare(t.top(), t.page);
+            compare(t.topPage(), t.page);
             // The code typed before is still there.
             compare(t.code.code, "7");
         }

@@ -15,7 +15,6 @@ private slots:
     void acceptSequence();
     void boxLook_data();
     void boxLook();
-    void digitAt();
 };
 
 void TestCodeEntry::filtered_data()
@@ -117,16 +116,6 @@ void TestCodeEntry::boxLook()
         }
     }
     QCOMPARE(seen, looks);
-}
-
-void TestCodeEntry::digitAt()
-{
-    CodeEntryController entry;
-    entry.accept(QStringLiteral("408"));
-    QCOMPARE(entry.digitAt(0), QStringLiteral("4"));
-    QCOMPARE(entry.digitAt(2), QStringLiteral("8"));
-    QCOMPARE(entry.digitAt(3), QString());
-    QCOMPARE(entry.digitAt(-1), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCodeEntry)
