@@ -14,6 +14,21 @@ Item {
 
     clip: true
 
+    // The page's snack bar, made with its first message.
+    property SnackBar snackBar: null
+
+    // Queues a snack message at the bottom of this page; messages show one after another.
+    function showSnack(message: string) {
+        if (!root.snackBar)
+            root.snackBar = snackComponent.createObject(root, { objectName: "snackBar" });
+        root.snackBar.show(message);
+    }
+
+    Component {
+        id: snackComponent
+        SnackBar {}
+    }
+
     // Pops this page, and only this one.
     function close() {
         if (root.navigator)

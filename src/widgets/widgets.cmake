@@ -3,7 +3,8 @@ list(APPEND ORVANE_SOURCES
     widgets/rounded_image.h widgets/rounded_image.cpp
     widgets/picture_decoder.h widgets/picture_decoder.cpp
     widgets/bar_item.h widgets/bar_item.cpp
-    widgets/bar_style.h widgets/bar_style.cpp)
+    widgets/bar_style.h widgets/bar_style.cpp
+    widgets/snack_queue.h widgets/snack_queue.cpp)
 list(APPEND ORVANE_QML_FILES
     widgets/StyledText.qml
     widgets/TapButton.qml
@@ -20,6 +21,8 @@ list(APPEND ORVANE_QML_FILES
     widgets/LabelTextWidget.qml
     widgets/CircularImageBorder.qml
     widgets/AnimatedBottomBar.qml
-    widgets/CircularProgress.qml)
+    widgets/CircularProgress.qml
+    widgets/SnackBar.qml
+    widgets/ConfirmDialog.qml)
 # Catalogue widgets (read-more text, carousel) list themselves here.
 include(widgets/catalogue_widgets.cmake)
