@@ -8,7 +8,7 @@ import Orvane
 TapButton {
     id: root
 
-    property string icon
+    property string iconName
     property real verticalInset: Style.spacingSmall
     property real topInsetExtra: 0
 
@@ -29,7 +29,7 @@ TapButton {
         id: leading
         x: Style.pageMargin
         y: root.verticalInset + root.topInsetExtra + (root.height - root.verticalInset * 2 - root.topInsetExtra - leading.height) / 2
-        name: root.icon
+        name: root.iconName
         color: Style.colorPrimary
     }
 

@@ -21,7 +21,7 @@ AppPage {
             objectName: "profileRow"
             width: menu.width
             topInsetExtra: Style.spacingSmall
-            icon: "people_outlined"
+            iconName: "people_outlined"
             text: qsTr("Profile")
             onClicked: root.pushPage("ProfileScreen", {}, RouteKind.SlideRight)
         }
@@ -35,7 +35,7 @@ AppPage {
         SettingsRow {
             objectName: "pastAppointmentRow"
             width: menu.width
-            icon: "calendar_today"
+            iconName: "calendar_today"
             text: qsTr("Past Appointment")
             onClicked: root.pushPage("PastAppointmentScreen", {}, RouteKind.SlideRight)
         }
@@ -90,7 +90,7 @@ AppPage {
         SettingsRow {
             objectName: "changePasswordRow"
             width: menu.width
-            icon: "password"
+            iconName: "password"
             text: qsTr("Change Password")
             onClicked: root.pushPage("ChangePasswordScreen", {}, RouteKind.SlideRight)
         }
@@ -104,7 +104,7 @@ AppPage {
         SettingsRow {
             objectName: "logoutRow"
             width: menu.width
-            icon: "logout"
+            iconName: "logout"
             text: qsTr("Logout")
             onClicked: logoutDialog.open()
         }

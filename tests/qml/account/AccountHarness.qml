@@ -25,6 +25,14 @@ TestCase {
         return testCase.topPage();
     }
 
+    // The named screen as the only page.
+    function openAlone(screen: string): Item {
+        testCase.root = testCase.createTemporaryObject(rootComponent, testCase.parent);
+        testCase.nav.push(testCase.nav.componentFor(screen), {}, RouteKind.FadeThrough);
+        testCase.settle();
+        return testCase.topPage();
+    }
+
     function settle() {
         testCase.tryVerify(() => testCase.nav.phaseOf(testCase.nav.topRouteId) === Navigator.Active
                            && testCase.nav.count === testCase.nav.depth, 3000);

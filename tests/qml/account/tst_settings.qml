@@ -16,10 +16,7 @@ Item {
 
         // The settings tab of a home shell that is the only page.
         function init() {
-            t.home = t.open("HomeScreen", RouteKind.FadeThrough);
-            t.nav.pushAndRemoveAll(t.nav.componentFor("HomeScreen"), {}, RouteKind.FadeThrough);
-            t.settle();
-            t.home = t.topPage();
+            t.home = t.openAlone("HomeScreen");
             mouseClick(findChild(t.home, "barItem3"));
             t.settings = findChild(t.home, "homeBody").item;
             compare(t.settings.objectName, "SettingsScreen");
@@ -37,7 +34,7 @@ Item {
         function test_rows(data) {
             const row = findChild(t.settings, data.row);
             compare(row.text, data.text);
-            compare(row.icon, data.icon);
+            compare(row.iconName, data.icon);
             compare(row.width, t.settings.width);
             compare(row.Accessible.name, data.text);
         }
