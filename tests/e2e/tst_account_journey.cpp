@@ -28,6 +28,8 @@ private:
     void click(const char *name, QQuickItem *from = nullptr);
     void type(const char *text);
     [[nodiscard]] bool settled() const;
+    // Scrolls the page that holds the item until the item is in view.
+    static void bringIntoView(QQuickItem *item);
     // Start-up through the splash and the introduction to the login page.
     void reachLogin();
 
@@ -79,10 +81,25 @@ QQuickItem *TestAccountJourney::find(const char *name, QQuickItem *from) const
     return nullptr;
 }
 
+void TestAccountJourney::bringIntoView(QQuickItem *item)
+{
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable") || p->property("flickableDirection").toInt() == 1 /* horizontal */)
+            continue;
+        auto *content = p->property("contentItem").value<QQuickItem *>();
+        const QPointF at = item->mapToItem(content, QPointF(0, item->height() / 2));
+        const double maxY = qMax(0.0, p->property("contentHeight").toDouble() - p->height());
+        p->setProperty("contentY", qBound(0.0, at.y() - p->height() / 2, maxY));
+        return;
+    }
+}
+
 void TestAccountJourney::click(const char *name, QQuickItem *from)
 {
     QQuickItem *item = find(name, from);
     QVERIFY2(item, name);
+    bringIntoView(item);
+    QCoreApplication::processEvents();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QVERIFY2(QRectF(0, 0, m_window->width(), m_window->height()).contains(centre), name);
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
