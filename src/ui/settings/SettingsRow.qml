@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import Orvane
 
 // One menu row of the settings tab: the icon, the label 16 to its right, a chevron at the
@@ -14,15 +12,50 @@ TapButton {
 
     implicitHeight: Math.max(24, label.implicitHeight) + 2 * root.verticalInset + root.topInsetExtra
 
-    background: Ripple {
+    // The ripple: a pink circle that spreads from the touch over the whole row and fades
+    // when the touch ends.
+    background: Item {
         clip: true
-        clipRadius: 0
-        width: root.width
-        height: root.height
-        pressed: root.pressed
-        anchor: root
-        active: root.down || root.hovered
-        color: Style.withAlpha(Style.colorPrimary, 40)
+
+        Rectangle {
+            id: wave
+            objectName: "ripple"
+
+            property real spread: 0
+            readonly property real reach: Math.hypot(Math.max(root.pressX, root.width - root.pressX),
+                                                     Math.max(root.pressY, root.height - root.pressY))
+
+            width: 2 * wave.reach * wave.spread
+            height: wave.width
+            radius: wave.width / 2
+            x: root.pressX - wave.width / 2
+            y: root.pressY - wave.height / 2
+            color: Style.colorPrimary
+            opacity: 0
+        }
+    }
+
+    ParallelAnimation {
+        id: spreadIn
+        NumberAnimation { target: wave; property: "spread"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+        NumberAnimation { target: wave; property: "opacity"; to: 0.16; duration: 100 }
+    }
+
+    NumberAnimation {
+        id: fadeOut
+        target: wave
+        property: "opacity"
+        to: 0
+        duration: 300
+    }
+
+    onPressedChanged: {
+        if (root.pressed) {
+            fadeOut.stop();
+            spreadIn.restart();
+        } else {
+            fadeOut.restart();
+        }
     }
 
     AppIcon {

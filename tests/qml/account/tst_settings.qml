@@ -65,6 +65,24 @@ Item {
             compare(findChild(t.settings, "notificationsLabel").text, "Notifications");
         }
 
+        // A pressed row shows its ripple across its whole width and nowhere else.
+        function test_rippleStaysInItsRow() {
+            const row = findChild(t.settings, "changePasswordRow");
+            const above = findChild(t.settings, "pastAppointmentRow");
+            const at = (item, x, y) => { const p = item.mapToItem(t.root, x, y); return [Math.round(p.x), Math.round(p.y)]; };
+            const inRow = [at(row, 4, row.height / 2), at(row, row.width - 4, row.height / 2)];
+            const outside = [at(above, 4, above.height / 2), at(above, above.width / 2, 4)];
+            const before = grabImage(t.root);
+            mousePress(row, row.width / 2, row.height / 2);
+            wait(400);
+            const during = grabImage(t.root);
+            mouseRelease(row, row.width / 2, row.height / 2);
+            for (const [x, y] of inRow)
+                verify(!Qt.colorEqual(during.pixel(x, y), before.pixel(x, y)), "no ripple at " + x + "," + y);
+            for (const [x, y] of outside)
+                verify(Qt.colorEqual(during.pixel(x, y), before.pixel(x, y)), "ripple spilt to " + x + "," + y);
+        }
+
         function test_switchStartsOffAndTellsEachFlipInOrder() {
             const sw = findChild(t.settings, "notificationsSwitch");
             verify(!sw.on);
