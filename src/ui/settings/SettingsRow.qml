@@ -14,7 +14,8 @@ TapButton {
 
     // The ripple: a pink circle that spreads from the touch over the whole row and fades
     // when the touch ends.
-    background: Item {
+    Item {
+        anchors.fill: parent
         clip: true
 
         Rectangle {

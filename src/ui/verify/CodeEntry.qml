@@ -18,7 +18,10 @@ Item {
 
     function takeFocus() {
         input.forceActiveFocus();
+        // Qt 6.4's type information types Qt.inputMethod as a plain QObject.
+        // qmllint disable
         Qt.inputMethod.show();
+        // qmllint enable
     }
 
     implicitWidth: root.controller.length * root.boxWidth + (root.controller.length - 1) * root.boxGap
@@ -50,7 +53,9 @@ Item {
         // The sixth digit closes the keyboard.
         function onCompleted() {
             input.focus = false;
+            // qmllint disable
             Qt.inputMethod.hide();
+            // qmllint enable
         }
     }
 

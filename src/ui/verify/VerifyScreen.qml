@@ -8,7 +8,7 @@ AppPage {
     objectName: "VerifyScreen"
 
     // The check mark's controller: 0 to 1 over the two seconds, seen through ease-in.
-    property real progress: 0
+    property real progress
     readonly property real checkOpacity: Curves.easeIn(root.progress)
 
     NumberAnimation on progress {

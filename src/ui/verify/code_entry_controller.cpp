@@ -16,7 +16,7 @@ QString CodeEntryController::filtered(const QString &proposed, int maxLength)
 
 QString CodeEntryController::accept(const QString &proposed)
 {
-    const QString kept = filtered(proposed);
+    QString kept = filtered(proposed);
     if (kept != m_code) {
         const bool wasComplete = complete();
         m_code = kept;
