@@ -11,3 +11,8 @@ list(APPEND ORVANE_QML_FILES
     utils/RouteHost.qml
     utils/AppPage.qml
     utils/ScaffoldPage.qml)
+# Outgoing links (dialer, map, YouTube) and the platform edge that opens them.
+list(APPEND ORVANE_SOURCES
+    utils/link_opener.h utils/link_opener.cpp
+    utils/recording_link_opener.h utils/recording_link_opener.cpp
+    utils/url_launcher_utils.h utils/url_launcher_utils.cpp)

@@ -49,11 +49,6 @@ Rectangle {
                 objectName: "barItem" + cell.index
                 width: pill.width
                 height: pill.height
-                Accessible.role: Accessible.PageTab
-                Accessible.name: cell.modelData.label
-                Accessible.checkable: true
-                Accessible.checked: cell.selected
-                Accessible.onPressAction: tap.clicked(null)
 
                 Rectangle {
                     id: pill
@@ -93,7 +88,7 @@ Rectangle {
                                 NumberAnimation {
                                     duration: root.animationDuration
                                     easing.type: Easing.Bezier
-                                    easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+                                    easing.bezierCurve: Curves.easeInOutBezier
                                 }
                             }
                             StyledText {
@@ -118,10 +113,14 @@ Rectangle {
                     }
                 }
 
-                MouseArea {
+                TapButton {
                     id: tap
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    focusRingRadius: 30
+                    Accessible.name: cell.modelData.label
+                    Accessible.role: Accessible.PageTab
+                    Accessible.checkable: true
+                    Accessible.checked: cell.selected
                     onClicked: {
                         root.selectedIndex = cell.index;
                         root.itemTapped(cell.index);

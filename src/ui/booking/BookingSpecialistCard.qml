@@ -22,58 +22,61 @@ Item {
     Column {
         id: column
         width: root.width
+        spacing: Style.spacingTiny
 
-        Item {
+        Column {
             width: root.width
-            height: frame.height
+            spacing: Style.spacingLarge
 
-            FramedPicture {
-                id: frame
-                anchors.horizontalCenter: parent.horizontalCenter
-                pictureWidth: Math.min(220, root.width - 10)
-                pictureHeight: root.desktop ? 130 : 100
-                source: root.img.length > 0 ? "qrc:/" + root.img : ""
-            }
+            Item {
+                width: root.width
+                height: frame.height
 
-            Rectangle {
-                objectName: "checkBadge"
-                visible: root.selected
-                x: frame.x + frame.width - width
-                y: frame.y
-                width: 25
-                height: 25
-                color: Style.colorPrimary
-                // Top-right and bottom-left corners rounded 8, the other two square.
-                radius: Style.radiusMedium
-                Rectangle { x: 0; y: 0; width: 8; height: 8; color: Style.colorPrimary }
-                Rectangle { x: 17; y: 17; width: 8; height: 8; color: Style.colorPrimary }
-                AppIcon {
-                    anchors.centerIn: parent
-                    name: "check"
-                    size: 18
-                    color: Style.white
+                FramedPicture {
+                    id: frame
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    pictureWidth: Math.min(220, root.width - 10)
+                    pictureHeight: root.desktop ? 130 : 100
+                    source: root.img.length > 0 ? "qrc:/" + root.img : ""
+                }
+
+                Rectangle {
+                    objectName: "checkBadge"
+                    visible: root.selected
+                    x: frame.x + frame.width - width
+                    y: frame.y
+                    width: 25
+                    height: 25
+                    color: Style.colorPrimary
+                    // Top-right and bottom-left corners rounded 8, the other two square.
+                    radius: Style.radiusMedium
+                    Rectangle { x: 0; y: 0; width: 8; height: 8; color: Style.colorPrimary }
+                    Rectangle { x: 17; y: 17; width: 8; height: 8; color: Style.colorPrimary }
+                    AppIcon {
+                        anchors.centerIn: parent
+                        name: "check"
+                        size: 18
+                        color: Style.white
+                    }
                 }
             }
+            StyledText {
+                objectName: "specialistName"
+                width: root.width
+                textStyle: Style.boldTextStyle
+                text: root.name
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
         }
-        Item { width: 1; height: Style.spacingLarge }
-        StyledText {
-            objectName: "specialistName"
-            width: root.width
-            textStyle: Style.boldTextStyle
-            text: root.name
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-        }
-        Item { width: 1; height: Style.spacingTiny }
         StarRating {
             anchors.horizontalCenter: parent.horizontalCenter
             rating: root.rating
             starSize: 18
             starColor: Style.colorPrimary
         }
-        Item { width: 1; height: Style.spacingTiny }
         StyledText {
             objectName: "specialistFees"
             width: root.width

@@ -10,6 +10,8 @@ AppPage {
     required property string title
     required property color bandColor
     default property alias content: body.data
+    property alias topPadding: body.topPadding
+    property alias bottomPadding: body.bottomPadding
     property real areaHeight: ContextX.height
     readonly property real dragOffset: drag.active ? Math.max(0, drag.translation.y) : 0
 

@@ -10,140 +10,145 @@ BottomSheet {
 
     title: qsTr("Apply Promo Code")
     bandColor: Style.colorPrimary
+    topPadding: Style.spacingLarge
+    bottomPadding: Style.spacingSmall
 
-    Item { width: 1; height: Style.spacingLarge }
-    BookingHeading {
-        x: Style.pageMargin
-        text: qsTr("Apply Coupon")
-    }
-    Item { width: 1; height: Style.spacingSmall + 10 }
-    Rectangle {
-        id: entry
-        objectName: "couponEntry"
-        x: 8 + 8
-        width: root.width - 2 * Style.pageMargin
-        height: 56
-        radius: Style.radiusMedium
-        color: "transparent"
-        border.width: 2
-        border.color: Style.colorPrimary
+    Column {
+        spacing: Style.spacingSmall + 10
 
-        TextInput {
-            id: field
-            objectName: "couponField"
+        BookingHeading {
             x: Style.pageMargin
-            width: entry.width - 32 - apply.width - 16
-            anchors.verticalCenter: parent.verticalCenter
-            font.family: Style.fontFamily
-            font.pixelSize: Style.mediumTextStyle.size
-            font.weight: Style.mediumTextStyle.weight
-            color: Style.colorAccent
-            selectionColor: Style.colorPrimary
-            clip: true
-            activeFocusOnTab: true
-            Accessible.role: Accessible.EditableText
-            Accessible.name: qsTr("Coupon code")
-            Accessible.description: hint.text
-            cursorDelegate: Rectangle {
-                width: 2
-                color: Style.colorAccent
-                visible: field.activeFocus
-            }
-
-            StyledText {
-                id: hint
-                objectName: "couponHint"
-                textStyle: Style.hintTextStyle
-                fontSize: 16
-                textColor: Style.colorPrimary
-                text: qsTr("Enter Coupon Code")
-                visible: field.text.length === 0
-                anchors.verticalCenter: parent.verticalCenter
-            }
+            text: qsTr("Apply Coupon")
         }
-        StyledText {
-            id: apply
-            objectName: "applyCoupon"
-            anchors.right: parent.right
-            anchors.rightMargin: Style.spacingLarge
-            anchors.verticalCenter: parent.verticalCenter
-            textStyle: Style.boldLargeTextStyle
-            textColor: Style.colorPrimary
-            text: qsTr("Apply")
-
-            BookingTap {
-                anchors.fill: parent
-                anchors.margins: -6
-                radius: 4
-                accessibleName: qsTr("Apply")
-                onTapped: root.close()
-            }
-        }
-    }
-    Item { width: 1; height: Style.spacingSmall }
-    Item { width: 1; height: Style.spacingLarge }
-    BookingHeading {
-        x: Style.pageMargin
-        text: qsTr("Available Coupon's")
-    }
-
-    Repeater {
-        model: 3
-
-        Column {
-            id: offer
-
-            required property int index
-
-            objectName: "couponOffer"
+        Rectangle {
+            id: entry
+            objectName: "couponEntry"
             x: Style.pageMargin
             width: root.width - 2 * Style.pageMargin
-            topPadding: Style.spacingLarge
-            bottomPadding: Style.spacingSmall
+            height: 56
+            radius: Style.radiusMedium
+            color: "transparent"
+            border.width: 2
+            border.color: Style.colorPrimary
 
-            Rectangle {
-                objectName: "couponChip"
-                width: Math.min(chipText.implicitWidth + 16, offer.width)
-                height: chipText.implicitHeight + 8
-                radius: Style.radiusMedium
-                color: Style.colorPrimary
-                border.width: 2
-                border.color: Style.colorPrimary
+            TextInput {
+                id: field
+                objectName: "couponField"
+                x: Style.pageMargin
+                width: entry.width - 32 - apply.width - 16
+                anchors.verticalCenter: parent.verticalCenter
+                font.family: Style.fontFamily
+                font.pixelSize: Style.mediumTextStyle.size
+                font.weight: Style.mediumTextStyle.weight
+                color: Style.colorAccent
+                selectionColor: Style.colorPrimary
+                clip: true
+                activeFocusOnTab: true
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTr("Coupon code")
+                Accessible.description: hint.text
+                cursorDelegate: Rectangle {
+                    width: 2
+                    color: Style.colorAccent
+                    visible: field.activeFocus
+                }
 
                 StyledText {
-                    id: chipText
-                    x: 8
-                    width: parent.width - 16
+                    id: hint
+                    objectName: "couponHint"
+                    textStyle: Style.hintTextStyle
+                    fontSize: 16
+                    textColor: Style.colorPrimary
+                    text: qsTr("Enter Coupon Code")
+                    visible: field.text.length === 0
                     anchors.verticalCenter: parent.verticalCenter
-                    textStyle: Style.mediumTextStyle
-                    textColor: Style.white
-                    text: "SAL70"
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
                 }
+            }
+            StyledText {
+                id: apply
+                objectName: "applyCoupon"
+                anchors.right: parent.right
+                anchors.rightMargin: Style.spacingLarge
+                anchors.verticalCenter: parent.verticalCenter
+                textStyle: Style.boldLargeTextStyle
+                textColor: Style.colorPrimary
+                text: qsTr("Apply")
+
                 BookingTap {
                     anchors.fill: parent
-                    radius: Style.radiusMedium
-                    washColor: "#33FFFFFF"
-                    accessibleName: qsTr("Use code %1").arg("SAL70")
+                    anchors.margins: -6
+                    radius: 4
+                    accessibleName: qsTr("Apply")
                     onTapped: root.close()
                 }
             }
-            Item { width: 1; height: Style.spacingSmall }
-            ReadMoreText {
-                objectName: "offerText"
-                width: offer.width
-                content: qsTr("Activate a 70% discount on first years membership on orvane salon.")
-                textStyle: Style.mediumTextStyle
-                textColor: Style.colorPrimary
-                colorClickableText: Style.colorAccent
-                trimLines: 2
-                trimLength: 240
-                trimMode: TrimMode.Line
-                trimCollapsedText: qsTr(" Read More")
-                trimExpandedText: qsTr(" Read Less")
+        }
+    }
+    Column {
+        topPadding: Style.spacingSmall + Style.spacingLarge
+
+        BookingHeading {
+            x: Style.pageMargin
+            text: qsTr("Available Coupon's")
+        }
+
+        Repeater {
+            model: 3
+
+            Column {
+                id: offer
+
+                required property int index
+
+                objectName: "couponOffer"
+                x: Style.pageMargin
+                width: root.width - 2 * Style.pageMargin
+                topPadding: Style.spacingLarge
+                bottomPadding: Style.spacingSmall
+                spacing: Style.spacingSmall
+
+                Rectangle {
+                    objectName: "couponChip"
+                    width: Math.min(chipText.implicitWidth + 16, offer.width)
+                    height: chipText.implicitHeight + 8
+                    radius: Style.radiusMedium
+                    color: Style.colorPrimary
+                    border.width: 2
+                    border.color: Style.colorPrimary
+
+                    StyledText {
+                        id: chipText
+                        x: 8
+                        width: parent.width - 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        textStyle: Style.mediumTextStyle
+                        textColor: Style.white
+                        text: "SAL70"
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                    BookingTap {
+                        anchors.fill: parent
+                        radius: Style.radiusMedium
+                        washColor: "#33FFFFFF"
+                        accessibleName: qsTr("Use code %1").arg("SAL70")
+                        onTapped: root.close()
+                    }
+                }
+                ReadMoreText {
+                    objectName: "offerText"
+                    width: offer.width
+                    content: qsTr("Activate a 70% discount on first years membership on orvane salon.")
+                    textStyle: Style.mediumTextStyle
+                    textColor: Style.colorPrimary
+                    colorClickableText: Style.colorAccent
+                    trimLines: 2
+                    trimLength: 240
+                    trimMode: TrimMode.Line
+                    trimCollapsedText: qsTr(" Read More")
+                    trimExpandedText: qsTr(" Read Less")
+                }
             }
         }
     }
-    Item { width: 1; height: Style.spacingSmall }
 }

@@ -13,6 +13,8 @@ ScaffoldPage {
     readonly property real arrowOpacity: Curves.pulseOpacity(Curves.pulseController(root.elapsed, false))
 
     title: qsTr("Payment")
+    topPadding: Style.spacingLarge
+    bottomPadding: Style.spacingLarge
 
     NumberAnimation on elapsed {
         from: 0
@@ -22,191 +24,210 @@ ScaffoldPage {
         running: true
     }
 
-    Item { width: 1; height: Style.spacingLarge }
-    BookingHeading {
-        x: Style.pageMargin
-        text: qsTr("Appointment Details")
-    }
-    Item { width: 1; height: Style.spacingLarge }
-    Row {
-        x: Style.pageMargin
-        width: root.width - 2 * Style.pageMargin
+    // The service booked.
+    Column {
+        spacing: Style.spacingLarge
 
-        Rectangle {
-            width: 70
-            height: 70
-            radius: Style.radiusMedium
-            color: "transparent"
-            border.width: 2
-            border.color: Style.colorAccent
-            FadeInImage {
-                x: 8
-                y: 8
-                width: 54
-                height: 54
-                source: "qrc:/assets/images/facial/signature.png"
-                placeholder: "qrc:/assets/placeholder.png"
-                Accessible.role: Accessible.Graphic
-                Accessible.name: qsTr("Hair Color")
-            }
-        }
-        Column {
-            id: service
-            leftPadding: Style.spacingLarge
-            rightPadding: Style.spacingLarge
-            width: parent.width - 70
-            spacing: Style.spacingTiny
-
-            StyledText {
-                objectName: "serviceTitle"
-                width: service.width - 32
-                textStyle: Style.boldTextStyle
-                textColor: Style.colorAccent
-                text: qsTr("Hair Color")
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-            StyledText {
-                width: service.width - 32
-                textStyle: Style.smallMediumTextStyle
-                textColor: Style.colorAccent
-                text: qsTr("Lorem ipsum is just dummy text.")
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-            StyledText {
-                objectName: "servicePrice"
-                textStyle: Style.boldTextStyle
-                textColor: Style.colorAccent
-                text: "$ " + "50"
-                maximumLineCount: 1
-            }
-        }
-    }
-    Item { width: 1; height: Style.spacingXLarge }
-    BookingHeading {
-        x: Style.pageMargin
-        text: qsTr("Appointment Date & Time")
-    }
-    Item { width: 1; height: Style.spacingSmall }
-    StyledText {
-        objectName: "appointmentDate"
-        x: Style.pageMargin
-        width: root.width - 2 * Style.pageMargin
-        textStyle: Style.mediumTextStyle
-        textColor: Style.colorAccent
-        text: qsTr("13 Mar 1996, 10:30 PM")
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
-    }
-    Item { width: 1; height: Style.spacingSmall + Style.spacingLarge }
-    Rectangle {
-        width: root.width
-        height: 2
-        color: Style.colorPrimary
-    }
-    Item {
-        id: promo
-        objectName: "promoRow"
-        width: root.width
-        height: 60
-
-        Rectangle {
-            anchors.fill: parent
-            color: Qt.rgba(1, 1, 1, 0.3)
+        BookingHeading {
+            x: Style.pageMargin
+            text: qsTr("Appointment Details")
         }
         Row {
             x: Style.pageMargin
-            spacing: Style.spacingSmall
-            anchors.verticalCenter: parent.verticalCenter
+            width: root.width - 2 * Style.pageMargin
 
-            Image {
-                objectName: "couponPicture"
-                source: "qrc:/assets/coupon.svg"
-                height: 40
-                width: 80
-                sourceSize.width: 160
-                sourceSize.height: 80
-                fillMode: Image.PreserveAspectFit
-                anchors.verticalCenter: parent.verticalCenter
-                Accessible.ignored: true
+            Rectangle {
+                width: 70
+                height: 70
+                radius: Style.radiusMedium
+                color: "transparent"
+                border.width: 2
+                border.color: Style.colorAccent
+                FadeInImage {
+                    x: 8
+                    y: 8
+                    width: 54
+                    height: 54
+                    source: "qrc:/assets/images/facial/signature.png"
+                    placeholder: "qrc:/assets/placeholder.png"
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("Hair Color")
+                }
             }
-            StyledText {
-                textStyle: Style.mediumLargeTextStyle
-                text: qsTr("Apply Promo Code")
-                anchors.verticalCenter: parent.verticalCenter
+            Column {
+                id: service
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
+                width: parent.width - 70
+                spacing: Style.spacingTiny
+
+                StyledText {
+                    objectName: "serviceTitle"
+                    width: service.width - 32
+                    textStyle: Style.boldTextStyle
+                    textColor: Style.colorAccent
+                    text: qsTr("Hair Color")
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                StyledText {
+                    width: service.width - 32
+                    textStyle: Style.smallMediumTextStyle
+                    textColor: Style.colorAccent
+                    text: qsTr("Lorem ipsum is just dummy text.")
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                StyledText {
+                    objectName: "servicePrice"
+                    textStyle: Style.boldTextStyle
+                    textColor: Style.colorAccent
+                    text: "$ " + "50"
+                    maximumLineCount: 1
+                }
             }
         }
-        AppIcon {
-            objectName: "promoArrow"
-            anchors.right: parent.right
-            anchors.rightMargin: Style.spacingLarge
-            anchors.verticalCenter: parent.verticalCenter
-            name: "keyboard_double_arrow_right"
-            size: 28
-            color: Style.colorAccent
-            opacity: root.arrowOpacity
+    }
+    // When.
+    Column {
+        topPadding: Style.spacingXLarge
+        spacing: Style.spacingSmall
+
+        BookingHeading {
+            x: Style.pageMargin
+            text: qsTr("Appointment Date & Time")
         }
-        BookingTap {
-            anchors.fill: parent
-            accessibleName: qsTr("Apply Promo Code")
-            onTapped: root.pushSheet("CouponCodeScreen", {})
+        StyledText {
+            objectName: "appointmentDate"
+            x: Style.pageMargin
+            width: root.width - 2 * Style.pageMargin
+            textStyle: Style.mediumTextStyle
+            textColor: Style.colorAccent
+            text: qsTr("13 Mar 1996, 10:30 PM")
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
     }
-    Rectangle {
-        width: root.width
-        height: 2
-        color: Style.colorPrimary
+    // The promo-code row between its two lines.
+    Column {
+        topPadding: Style.spacingSmall + Style.spacingLarge
+
+        Rectangle {
+            width: root.width
+            height: 2
+            color: Style.colorPrimary
+        }
+        Item {
+            id: promo
+            objectName: "promoRow"
+            width: root.width
+            height: 60
+
+            Rectangle {
+                anchors.fill: parent
+                color: Qt.rgba(1, 1, 1, 0.3)
+            }
+            Row {
+                x: Style.pageMargin
+                spacing: Style.spacingSmall
+                anchors.verticalCenter: parent.verticalCenter
+
+                Image {
+                    objectName: "couponPicture"
+                    source: "qrc:/assets/coupon.svg"
+                    height: 40
+                    width: 80
+                    sourceSize.width: 160
+                    sourceSize.height: 80
+                    fillMode: Image.PreserveAspectFit
+                    anchors.verticalCenter: parent.verticalCenter
+                    Accessible.ignored: true
+                }
+                StyledText {
+                    textStyle: Style.mediumLargeTextStyle
+                    text: qsTr("Apply Promo Code")
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            AppIcon {
+                objectName: "promoArrow"
+                anchors.right: parent.right
+                anchors.rightMargin: Style.spacingLarge
+                anchors.verticalCenter: parent.verticalCenter
+                name: "keyboard_double_arrow_right"
+                size: 28
+                color: Style.colorAccent
+                opacity: root.arrowOpacity
+            }
+            BookingTap {
+                anchors.fill: parent
+                accessibleName: qsTr("Apply Promo Code")
+                onTapped: root.pushSheet("CouponCodeScreen", {})
+            }
+        }
+        Rectangle {
+            width: root.width
+            height: 2
+            color: Style.colorPrimary
+        }
     }
-    Item { width: 1; height: Style.spacingXLarge }
-    BookingHeading {
-        x: Style.pageMargin
-        text: qsTr("Payment Details")
+    // The prices.
+    Column {
+        topPadding: Style.spacingXLarge
+        spacing: Style.spacingLarge
+
+        BookingHeading {
+            x: Style.pageMargin
+            text: qsTr("Payment Details")
+        }
+        PriceRow {
+            objectName: "totalRow"
+            x: Style.pageMargin
+            width: root.width - 2 * Style.pageMargin
+            label: qsTr("Total")
+            amount: "$ " + "50"
+        }
+        PriceRow {
+            objectName: "discountRow"
+            x: Style.pageMargin
+            width: root.width - 2 * Style.pageMargin
+            label: qsTr("Discount")
+            amount: "$ " + "20"
+        }
     }
-    Item { width: 1; height: Style.spacingLarge }
-    PriceRow {
-        objectName: "totalRow"
-        x: Style.pageMargin
-        width: root.width - 2 * Style.pageMargin
-        label: qsTr("Total")
-        amount: "$ " + "50"
+    Column {
+        topPadding: Style.spacingMedium
+        spacing: Style.spacingSmall
+
+        Rectangle {
+            x: Style.pageMargin
+            width: root.width - 2 * Style.pageMargin
+            height: 2
+            color: Style.colorPrimary
+            opacity: 0.5
+        }
+        PriceRow {
+            objectName: "totalPayRow"
+            x: Style.pageMargin
+            width: root.width - 2 * Style.pageMargin
+            label: qsTr("Total Pay")
+            amount: "$ " + "30"
+            textStyle: Style.boldLargeTextStyle
+            textColor: Style.colorAccent
+        }
     }
-    Item { width: 1; height: Style.spacingLarge }
-    PriceRow {
-        objectName: "discountRow"
-        x: Style.pageMargin
-        width: root.width - 2 * Style.pageMargin
-        label: qsTr("Discount")
-        amount: "$ " + "20"
+    Column {
+        topPadding: Style.spacingHuge + Style.spacingLarge
+
+        PulsingButton {
+            objectName: "proceedToPay"
+            x: Style.pageMargin
+            width: root.width - 2 * Style.pageMargin
+            text: qsTr("Proceed to Pay")
+            onClicked: root.pushSheet("SelectPaymentScreen", {})
+        }
     }
-    Item { width: 1; height: Style.spacingMedium }
-    Rectangle {
-        x: Style.pageMargin
-        width: root.width - 2 * Style.pageMargin
-        height: 2
-        color: Style.colorPrimary
-        opacity: 0.5
-    }
-    Item { width: 1; height: Style.spacingSmall }
-    PriceRow {
-        objectName: "totalPayRow"
-        x: Style.pageMargin
-        width: root.width - 2 * Style.pageMargin
-        label: qsTr("Total Pay")
-        amount: "$ " + "30"
-        textStyle: Style.boldLargeTextStyle
-        textColor: Style.colorAccent
-    }
-    Item { width: 1; height: Style.spacingHuge + Style.spacingLarge }
-    PulsingButton {
-        objectName: "proceedToPay"
-        x: Style.pageMargin
-        width: root.width - 2 * Style.pageMargin
-        text: qsTr("Proceed to Pay")
-        onClicked: root.pushSheet("SelectPaymentScreen", {})
-    }
-    Item { width: 1; height: Style.spacingLarge }
 }

@@ -12,6 +12,7 @@ BottomSheet {
 
     title: qsTr("Choose Payment Option")
     bandColor: Style.colorAccent
+    bottomPadding: Style.spacingLarge
 
     Repeater {
         model: [
@@ -70,29 +71,32 @@ BottomSheet {
         }
     }
 
-    Item { width: 1; height: Style.spacingSmall }
-    Rectangle {
-        id: pay
-        objectName: "payButton"
-        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-        width: 250
-        height: payLabel.implicitHeight + 32
-        radius: Style.radiusMedium
-        color: Style.colorAccent
+    Column {
+        width: root.width
+        topPadding: Style.spacingSmall
 
-        StyledText {
-            id: payLabel
-            anchors.centerIn: parent
-            textStyle: Style.boldLargeTextStyle
-            textColor: Style.white
-            text: qsTr("Pay")
-        }
-        BookingTap {
-            anchors.fill: parent
+        Rectangle {
+            id: pay
+            objectName: "payButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 250
+            height: payLabel.implicitHeight + 32
             radius: Style.radiusMedium
-            accessibleName: qsTr("Pay")
-            onTapped: root.pushPage(root.controller.resultScreen, {}, RouteKind.SlideRight)
+            color: Style.colorAccent
+
+            StyledText {
+                id: payLabel
+                anchors.centerIn: parent
+                textStyle: Style.boldLargeTextStyle
+                textColor: Style.white
+                text: qsTr("Pay")
+            }
+            BookingTap {
+                anchors.fill: parent
+                radius: Style.radiusMedium
+                accessibleName: qsTr("Pay")
+                onTapped: root.pushPage(root.controller.resultScreen, {}, RouteKind.SlideRight)
+            }
         }
     }
-    Item { width: 1; height: Style.spacingLarge }
 }

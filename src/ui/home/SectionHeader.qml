@@ -6,10 +6,10 @@ Item {
     id: root
 
     property string title
-    property real leftPadding: 16
-    property real rightPadding: 16
+    property real leftPadding: Style.pageMargin
+    property real rightPadding: Style.pageMargin
     property real topPadding: 0
-    property real bottomPadding: 12
+    property real bottomPadding: Style.spacingMedium
 
     signal viewAllClicked
 
@@ -20,7 +20,7 @@ Item {
         objectName: "sectionTitle"
         x: root.leftPadding
         y: root.topPadding
-        width: Math.min(implicitWidth, link.x - x - 8)
+        width: Math.min(implicitWidth, link.x - x - Style.spacingSmall)
         textStyle: Style.boldLargeTextStyle
         textColor: Style.colorPrimary
         text: root.title
@@ -34,15 +34,12 @@ Item {
         objectName: "viewAll"
         x: root.width - root.rightPadding - width
         anchors.verticalCenter: titleText.verticalCenter
-        spacing: 4
-        Accessible.role: Accessible.Link
-        Accessible.name: qsTr("View All %1").arg(root.title)
-        Accessible.onPressAction: root.viewAllClicked()
+        spacing: Style.spacingTiny
 
         StyledText {
             textStyle: Style.boldTextStyle
             textColor: Style.colorAccent
-            text: "View All"
+            text: qsTr("View All")
         }
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -52,9 +49,15 @@ Item {
         }
     }
 
-    MouseArea {
-        anchors.fill: link
-        cursorShape: Qt.PointingHandCursor
+    TapButton {
+        objectName: "viewAllButton"
+        x: link.x
+        y: link.y
+        width: link.width
+        height: link.height
+        // Named for assistive tools only: the visible label is the row above.
+        Accessible.name: qsTr("View All %1").arg(root.title)
+        Accessible.role: Accessible.Link
         onClicked: root.viewAllClicked()
     }
 }

@@ -85,14 +85,16 @@ AppPage {
                 y: page.areaHeight
                 width: page.width
                 height: page.areaHeight
-                contentHeight: textBlock.height + 32
+                contentHeight: textBlock.height + 2 * Style.pageMargin
                 boundsBehavior: Flickable.DragAndOvershootBounds
                 Column {
                     id: textBlock
-                    x: 16
-                    y: 16
-                    width: page.width - 32
-                    Item { width: 1; height: 16 }
+                    x: Style.pageMargin
+                    y: Style.pageMargin
+                    width: page.width - 2 * Style.pageMargin
+                    topPadding: Style.spacingLarge
+                    bottomPadding: Style.spacingLarge
+                    spacing: Style.spacingXXLarge
                     StyledText {
                         objectName: "introTitle" + page.index
                         width: parent.width
@@ -102,17 +104,15 @@ AppPage {
                         fontSize: 24
                         text: root.intro.titles[page.index]
                     }
-                    Item { width: 1; height: 24 }
                     StyledText {
-                        x: 16
-                        width: parent.width - 32
+                        x: Style.pageMargin
+                        width: parent.width - 2 * Style.pageMargin
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         textStyle: Style.mediumTextStyle
                         fontSize: 18
                         text: root.intro.body
                     }
-                    Item { width: 1; height: 16 }
                 }
             }
         }
@@ -124,7 +124,7 @@ AppPage {
         property: "contentX"
         duration: 350
         easing.type: Easing.Bezier
-        easing.bezierCurve: [0.18, 1, 0.04, 1, 1, 1]
+        easing.bezierCurve: Curves.fastLinearToSlowEaseInBezier
         onFinished: root.intro.endControlMove(root.currentMove)
         onStopped: root.intro.endControlMove(root.currentMove)
     }
@@ -132,16 +132,16 @@ AppPage {
     // The control row, over the pages.
     Item {
         id: controls
-        x: 16
-        width: parent.width - 32
+        x: Style.pageMargin
+        width: parent.width - 2 * Style.pageMargin
         height: 48
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: Style.pageMargin
 
         IntroTextButton {
             id: skip
             objectName: "introSkip"
-            x: 8
+            x: Style.spacingSmall
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Skip")
             // Hidden keeps its place.
@@ -184,7 +184,7 @@ AppPage {
             objectName: "introNext"
             visible: !root.intro.doneShown
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: Style.spacingSmall
             anchors.verticalCenter: parent.verticalCenter
             iconName: "chevron_right"
             accessibleName: qsTr("Next")
@@ -196,7 +196,7 @@ AppPage {
             objectName: "introDone"
             visible: root.intro.doneShown
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: Style.spacingSmall
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Done")
             onClicked: {

@@ -76,7 +76,7 @@ Flickable {
         target: root
         property: "contentX"
         easing.type: Easing.Bezier
-        easing.bezierCurve: [0, 0, 0.58, 1, 1, 1]
+        easing.bezierCurve: Curves.easeOutBezier
     }
 
     Connections {
