@@ -156,6 +156,26 @@ Item {
             compare(findChild(t.home, "homeBody").item, t.settings);
         }
 
+        function test_tabOrder() {
+            t.checkTabOrder(t.settings, ["profileRow", "pastAppointmentRow", "notificationsSwitch",
+                                         "changePasswordRow", "logoutRow"]);
+            verify(findChild(findChild(t.settings, "changePasswordRow"), "focusRing").visible);
+        }
+
+        // Escape closes the open dialog first; the shell stays.
+        function test_escapeClosesTheDialog() {
+            const row = findChild(t.settings, "logoutRow");
+            row.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            const dialog = findChild(t.home, "logoutDialog");
+            verify(dialog.opened);
+            keyClick(Qt.Key_Escape);
+            verify(!dialog.opened);
+            wait(400);
+            compare(t.nav.count, 1);
+            compare(t.topPage(), t.home);
+        }
+
         function test_changePasswordRowAndBackKeepsTheSwitch() {
             mouseClick(findChild(t.settings, "notificationsSwitch"));
             mouseClick(findChild(t.settings, "changePasswordRow"));
