@@ -8,7 +8,8 @@ mkdir -p "$OUT"
 TOOL="${ORVANE_BUILD_DIR:-build}/tools/screenshot/orvane_screenshot"
 for screen in SplashScreen IntroScreen LoginScreen HomeScreen SpecialistListScreen ArrivalListScreen ArrivalDetailsScreen NotificationScreen ReviewListScreen \
         BookAppointmentScreen PaymentScreen AppointmentSuccessScreen AppointmentFailureScreen RescheduleAppointmentScreen \
-        CurrentAppointmentScreen PastAppointmentScreen; do
+        CurrentAppointmentScreen PastAppointmentScreen \
+        RegisterScreen ForgotPasswordScreen VerifyOtpScreen VerifyScreen ChangePasswordScreen SettingsScreen; do
     "$TOOL" --screen "$screen" --size 450x900 --out "$OUT/${screen}_phone.png"
     "$TOOL" --screen "$screen" --size 1300x900 --desktop --out "$OUT/${screen}_desktop.png"
 done
