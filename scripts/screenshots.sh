@@ -2,12 +2,14 @@
 # Renders the screens at the phone (450 × 900) and desktop (1300 × 900) sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh --target orvane_screenshot
+bash scripts/build.sh --target orvane_screenshot tst_appointment_journey tst_invoice
 OUT="${1:-docs/screenshots}"
 mkdir -p "$OUT"
 TOOL="${ORVANE_BUILD_DIR:-build}/tools/screenshot/orvane_screenshot"
 for screen in SplashScreen IntroScreen LoginScreen HomeScreen SpecialistListScreen ArrivalListScreen ArrivalDetailsScreen NotificationScreen ReviewListScreen \
-        BookAppointmentScreen PaymentScreen AppointmentSuccessScreen AppointmentFailureScreen RescheduleAppointmentScreen; do
+        BookAppointmentScreen PaymentScreen AppointmentSuccessScreen AppointmentFailureScreen RescheduleAppointmentScreen \
+        CurrentAppointmentScreen PastAppointmentScreen \
+        RegisterScreen ForgotPasswordScreen VerifyOtpScreen VerifyScreen ChangePasswordScreen SettingsScreen; do
     "$TOOL" --screen "$screen" --size 450x900 --out "$OUT/${screen}_phone.png"
     "$TOOL" --screen "$screen" --size 1300x900 --desktop --out "$OUT/${screen}_desktop.png"
 done
@@ -31,3 +33,12 @@ StyleGalleryScreen|{"images":$GALLERY,"startIndex":1}
 HighLightsListScreen|{}
 HighlightVideoPlayerScreen|{"videoId":"K-L1PNLLLFw"}
 LIST
+# The appointment tab inside the home shell, its menu and cancel dialog, a past appointment's
+# details and its saved invoice, shot along the journey that opens them.
+BUILD="${ORVANE_BUILD_DIR:-build}"
+for layout in phone desktop; do
+    QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ORVANE_LAYOUT=$layout ORVANE_SHOT_DIR="$OUT" \
+        "$BUILD/tests/tst_appointment_journey" >/dev/null
+done
+# The invoice page, painted as the PDF is.
+QT_QPA_PLATFORM=offscreen ORVANE_INVOICE_PNG="$OUT/Invoice_page.png" "$BUILD/tests/tst_invoice" renderedPage >/dev/null

@@ -15,3 +15,5 @@ list(APPEND ORVANE_QML_FILES
 include(ui/catalogue.cmake)
 include(ui/booking/booking.cmake)
 include(ui/service/service.cmake)
+include(ui/appointment/appointment.cmake)
+include(ui/account.cmake)

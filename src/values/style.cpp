@@ -1,6 +1,7 @@
 #include "values/style.h"
 
 #include <QFontDatabase>
+#include <QJSEngine>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcStyle, "orvane.style", QtInfoMsg)
@@ -29,22 +30,62 @@ QFont TextStyle::fontWith(double size, int weight) const
     return f;
 }
 
+namespace {
+
+// The named text styles are constants of the process, made on first use and never freed: an
+// engine that is being torn down may still re-evaluate bindings on them, and a style freed
+// with its engine's singleton would crash there.
+struct SharedTextStyles {
+    TextStyle *bold;
+    TextStyle *boldLarge;
+    TextStyle *smallBold;
+    TextStyle *medium;
+    TextStyle *mediumLarge;
+    TextStyle *smallMedium;
+    TextStyle *semiSubTitle;
+    TextStyle *hint;
+    TextStyle *appBar;
+};
+
+const SharedTextStyles &sharedTextStyles()
+{
+    static const SharedTextStyles styles = [] {
+        const QColor p = Style::colorPrimary();
+        auto make = [](const char *name, double size, int weight, QColor color, bool spacing) {
+            auto *style = new TextStyle(QString::fromLatin1(name), size, weight, color, spacing ? 0.3 : 0.0,
+                                        spacing, nullptr);
+            QJSEngine::setObjectOwnership(style, QJSEngine::CppOwnership);
+            return style;
+        };
+        return SharedTextStyles{
+            make("boldTextStyle", 16, 700, p, true),
+            make("boldLargeTextStyle", 18, 700, p, true),
+            make("smallBoldTextStyle", 14, 700, p, true),
+            make("mediumTextStyle", 16, 500, p, true),
+            make("mediumLargeTextStyle", 18, 500, p, true),
+            make("smallMediumTextStyle", 14, 500, p, true),
+            make("semiSubTitleTextStyle", 14, 400, Style::subtitleGrey(), true),
+            make("hintTextStyle", 14, 400, Style::withOpacity(p, 0.7), false),
+            make("appBarStyle", 18, 700, Style::white(), false),
+        };
+    }();
+    return styles;
+}
+
+} // namespace
+
 Style::Style(QObject *parent) : QObject(parent)
 {
-    const QColor p = colorPrimary();
-    auto make = [this](const char *name, double size, int weight, QColor color, bool spacing) {
-        return new TextStyle(QString::fromLatin1(name), size, weight, color, spacing ? 0.3 : 0.0, spacing,
-                             this);
-    };
-    m_bold = make("boldTextStyle", 16, 700, p, true);
-    m_boldLarge = make("boldLargeTextStyle", 18, 700, p, true);
-    m_smallBold = make("smallBoldTextStyle", 14, 700, p, true);
-    m_medium = make("mediumTextStyle", 16, 500, p, true);
-    m_mediumLarge = make("mediumLargeTextStyle", 18, 500, p, true);
-    m_smallMedium = make("smallMediumTextStyle", 14, 500, p, true);
-    m_semiSubTitle = make("semiSubTitleTextStyle", 14, 400, subtitleGrey(), true);
-    m_hint = make("hintTextStyle", 14, 400, withOpacity(p, 0.7), false);
-    m_appBar = make("appBarStyle", 18, 700, white(), false);
+    const SharedTextStyles &styles = sharedTextStyles();
+    m_bold = styles.bold;
+    m_boldLarge = styles.boldLarge;
+    m_smallBold = styles.smallBold;
+    m_medium = styles.medium;
+    m_mediumLarge = styles.mediumLarge;
+    m_smallMedium = styles.smallMedium;
+    m_semiSubTitle = styles.semiSubTitle;
+    m_hint = styles.hint;
+    m_appBar = styles.appBar;
 }
 
 QColor Style::dividerColor()

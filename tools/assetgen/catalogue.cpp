@@ -212,82 +212,211 @@ QImage portrait(const QString &name, int w, int h, int colour, int seed)
 
 // --- products ----------------------------------------------------------------------------------
 
-void hairDryer(QPainter &p, QPointF c, qreal s)
+// A glass bottle with a cap and a label, standing on `base` (its bottom centre).
+void bottle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &glass, const QColor &cap, const QString &label,
+            bool dropper)
 {
     p.save();
-    p.translate(c);
-    p.rotate(-8);
-    QLinearGradient g(QPointF(0, -s * 0.4), QPointF(0, s * 0.3));
-    g.setColorAt(0, tint(kPink, 0.85));
-    g.setColorAt(1, kPink.darker(110));
     p.setPen(Qt::NoPen);
-    // Handle.
-    p.setBrush(kPurple);
-    QTransform t;
-    t.translate(s * 0.05, s * 0.15);
-    t.rotate(14);
-    p.drawPath(t.map([&] { QPainterPath h; h.addRoundedRect(QRectF(-s * 0.11, 0, s * 0.22, s * 0.62), s * 0.1, s * 0.1); return h; }()));
-    p.setBrush(withAlpha(Qt::white, 0.5));
-    p.drawPath(t.map([&] { QPainterPath h; h.addRoundedRect(QRectF(-s * 0.05, s * 0.12, s * 0.1, s * 0.12), s * 0.05, s * 0.05); return h; }()));
-    // Barrel and nozzle.
-    p.setBrush(QColor(0x4b, 0x1f, 0x8a));
-    p.drawRoundedRect(QRectF(-s * 0.9, -s * 0.17, s * 0.3, s * 0.34), s * 0.06, s * 0.06);
+    const qreal neckW = w * 0.36, neckH = h * 0.12, shoulder = w * 0.28;
+    const QRectF body(base.x() - w / 2, base.y() - h * 0.72, w, h * 0.72);
+    QPainterPath glassPath;
+    glassPath.moveTo(body.bottomLeft() + QPointF(0, -w * 0.12));
+    glassPath.lineTo(body.topLeft() + QPointF(0, shoulder));
+    glassPath.quadTo(body.topLeft(), QPointF(base.x() - neckW / 2, body.top() - neckH * 0.1));
+    glassPath.lineTo(QPointF(base.x() - neckW / 2, body.top() - neckH));
+    glassPath.lineTo(QPointF(base.x() + neckW / 2, body.top() - neckH));
+    glassPath.lineTo(QPointF(base.x() + neckW / 2, body.top() - neckH * 0.1));
+    glassPath.quadTo(body.topRight(), body.topRight() + QPointF(0, shoulder));
+    glassPath.lineTo(body.bottomRight() + QPointF(0, -w * 0.12));
+    glassPath.quadTo(body.bottomRight(), body.bottomRight() + QPointF(-w * 0.12, 0));
+    glassPath.lineTo(body.bottomLeft() + QPointF(w * 0.12, 0));
+    glassPath.quadTo(body.bottomLeft(), body.bottomLeft() + QPointF(0, -w * 0.12));
+    QLinearGradient g(body.topLeft(), body.topRight());
+    g.setColorAt(0, glass.darker(125));
+    g.setColorAt(0.35, glass.lighter(125));
+    g.setColorAt(1, glass.darker(140));
     p.setBrush(g);
-    p.drawRoundedRect(QRectF(-s * 0.72, -s * 0.26, s * 0.9, s * 0.52), s * 0.26, s * 0.26);
-    p.drawEllipse(QPointF(s * 0.16, 0), s * 0.34, s * 0.34);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(s * 0.16, 0), s * 0.22, s * 0.22);
-    p.setBrush(tint(kPurple, 0.35));
-    for (int i = 0; i < 6; ++i) {
-        const qreal a = i * M_PI / 3;
-        p.drawEllipse(QPointF(s * 0.16, 0) + QPointF(qCos(a), qSin(a)) * s * 0.12, s * 0.03, s * 0.03);
+    p.drawPath(glassPath);
+    // Shine.
+    p.setBrush(withAlpha(Qt::white, 0.35));
+    p.drawRoundedRect(QRectF(body.left() + w * 0.12, body.top() + shoulder * 0.9, w * 0.1, h * 0.42), w * 0.05, w * 0.05);
+    // Label.
+    const QRectF tag(body.left() + w * 0.1, body.top() + h * 0.26, w * 0.8, h * 0.3);
+    p.setBrush(QColor(0xFF, 0xFB, 0xF5));
+    p.drawRoundedRect(tag, w * 0.04, w * 0.04);
+    QFont f = quicksand(qRound(w * 0.15));
+    while (QFontMetricsF(f).horizontalAdvance(label) > tag.width() * 0.86 && f.pixelSize() > 8)
+        f.setPixelSize(f.pixelSize() - 1);
+    QPainterPath text = textPath(label, f, QPointF(0, 0));
+    text.translate(tag.center() - text.boundingRect().center());
+    p.setBrush(glass.darker(170));
+    p.drawPath(text);
+    // Cap, or a dropper with its rubber bulb.
+    const qreal capTop = body.top() - neckH;
+    if (dropper) {
+        p.setBrush(cap);
+        p.drawRoundedRect(QRectF(base.x() - neckW * 0.65, capTop - h * 0.1, neckW * 1.3, h * 0.11), w * 0.03, w * 0.03);
+        p.setBrush(cap.darker(115));
+        p.drawRoundedRect(QRectF(base.x() - neckW * 0.42, capTop - h * 0.3, neckW * 0.84, h * 0.22), neckW * 0.42,
+                          neckW * 0.42);
+    } else {
+        QLinearGradient cg(QPointF(base.x() - neckW, 0), QPointF(base.x() + neckW, 0));
+        cg.setColorAt(0, cap.darker(130));
+        cg.setColorAt(0.4, cap.lighter(120));
+        cg.setColorAt(1, cap.darker(140));
+        p.setBrush(cg);
+        p.drawRoundedRect(QRectF(base.x() - neckW * 0.62, capTop - h * 0.16, neckW * 1.24, h * 0.17), w * 0.04, w * 0.04);
     }
-    p.drawEllipse(QPointF(s * 0.16, 0), s * 0.04, s * 0.04);
-    p.setBrush(withAlpha(Qt::white, 0.45));
-    p.drawRoundedRect(QRectF(-s * 0.55, -s * 0.2, s * 0.5, s * 0.07), s * 0.035, s * 0.035);
     p.restore();
 }
 
+// A wide cosmetic tub with its lid and a label.
+void tub(QPainter &p, QPointF base, qreal w, const QColor &colour, const QColor &lid, const QString &label)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    const qreal h = w * 0.55;
+    const QRectF body(base.x() - w / 2, base.y() - h, w, h);
+    QLinearGradient g(body.topLeft(), body.topRight());
+    g.setColorAt(0, colour.darker(120));
+    g.setColorAt(0.4, colour.lighter(115));
+    g.setColorAt(1, colour.darker(135));
+    p.setBrush(g);
+    p.drawRoundedRect(body, w * 0.08, w * 0.08);
+    const QRectF cap(body.left() - w * 0.03, body.top() - h * 0.34, w * 1.06, h * 0.4);
+    QLinearGradient lg(cap.topLeft(), cap.topRight());
+    lg.setColorAt(0, lid.darker(125));
+    lg.setColorAt(0.4, lid.lighter(120));
+    lg.setColorAt(1, lid.darker(135));
+    p.setBrush(lg);
+    p.drawRoundedRect(cap, w * 0.06, w * 0.06);
+    const QRectF tag(body.left() + w * 0.1, body.top() + h * 0.28, w * 0.8, h * 0.46);
+    p.setBrush(QColor(0xFF, 0xFB, 0xF5));
+    p.drawRoundedRect(tag, w * 0.04, w * 0.04);
+    QFont f = quicksand(qRound(w * 0.12));
+    while (QFontMetricsF(f).horizontalAdvance(label) > tag.width() * 0.86 && f.pixelSize() > 8)
+        f.setPixelSize(f.pixelSize() - 1);
+    QPainterPath text = textPath(label, f, QPointF(0, 0));
+    text.translate(tag.center() - text.boundingRect().center());
+    p.setBrush(colour.darker(180));
+    p.drawPath(text);
+    p.restore();
+}
+
+// A silk hair wrap: a soft twisted ring of satin.
+void silkWrap(QPainter &p, QPointF c, qreal r, const QColor &colour)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 14; ++i) {
+        const qreal a = i * 2 * M_PI / 14;
+        const QPointF at = c + QPointF(qCos(a) * r, qSin(a) * r * 0.55);
+        QRadialGradient g(at + QPointF(-r * 0.08, -r * 0.1), r * 0.42);
+        g.setColorAt(0, colour.lighter(135));
+        g.setColorAt(0.6, colour);
+        g.setColorAt(1, colour.darker(135));
+        p.setBrush(g);
+        p.save();
+        p.translate(at);
+        p.rotate(qRadiansToDegrees(a) + 90);
+        p.drawEllipse(QPointF(0, 0), r * 0.36, r * 0.27);
+        p.restore();
+    }
+    p.restore();
+}
+
+// A sprig of lavender.
+void lavender(QPainter &p, QPointF base, qreal h, qreal angle)
+{
+    p.save();
+    p.translate(base);
+    p.rotate(angle);
+    p.setPen(QPen(QColor(0x5a, 0x8a, 0x4a), h * 0.03, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, 0), QPointF(0, -h));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 9; ++i) {
+        const qreal y = -h * (0.5 + i * 0.055);
+        const qreal s = h * (0.07 - i * 0.004);
+        p.setBrush(i % 2 ? QColor(0x8e, 0x6b, 0xd6) : QColor(0xa9, 0x8a, 0xe6));
+        p.drawEllipse(QPointF(-s * 0.6, y), s, s * 0.8);
+        p.drawEllipse(QPointF(s * 0.6, y - s * 0.4), s, s * 0.8);
+    }
+    p.restore();
+}
+
+// Each product on a podium in a room of its colour; the lower band is a strong colour, so the
+// white page dots of the details carousel stand out over it.
 QImage arrival(int index)
 {
-    struct Product { const char *main; const char *second; const char *third; int colour; };
-    static const Product products[] = {
-        {"lotion-bottle", "droplet", "herb", 0},     {"test-tube", "herb", "droplet", 1},
-        {"nail-polish", "gem-stone", "nail-polish", 4}, {nullptr, "sparkles", nullptr, 3},
-        {"hair-pick", "scissors", nullptr, 5},       {"soap", "sponge", "white-flower", 2},
-        {"lipstick", "mirror", "kiss-mark", 0},     {"jar", "leafy-green", "honey-pot", 6},
-    };
-    const Product &pr = products[index];
     const int w = 600, h = 450;
+    const QColor colours[] = {QColor(0x7B, 0x9E, 0xE8), QColor(0xE0, 0x9A, 0x3A), QColor(0xE8, 0x6A, 0x8E),
+                              QColor(0xB0, 0x6C, 0xC9), QColor(0xC0, 0x3A, 0x5A), QColor(0xDC, 0x34, 0x9E),
+                              QColor(0x8A, 0x6C, 0xD6), QColor(0xD9, 0x8C, 0xB3)};
+    const QColor base = colours[index];
     QImage img = canvas(w, h, Qt::white);
     QPainter p;
     begin(p, img);
-    const QColor base = swatch(pr.colour);
-    const qreal horizon = h * 0.68;
+    const qreal horizon = h * 0.64;
     gradientBackground(p, QRectF(0, 0, w, horizon), tint(base, 0.22), tint(base, 0.10), 90);
-    p.fillRect(QRectF(0, horizon, w, h - horizon), tint(base, 0.30));
+    QLinearGradient floor(QPointF(0, horizon), QPointF(0, h));
+    floor.setColorAt(0, base.darker(105));
+    floor.setColorAt(1, base.darker(135));
+    p.fillRect(QRectF(0, horizon, w, h - horizon), floor);
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(Qt::white, 0.55));
-    p.drawEllipse(QPointF(w * 0.5, h * 0.42), h * 0.42, h * 0.42);
-    // Podium.
-    const QPointF pod(w * 0.5, horizon + 10);
-    shadow(p, pod + QPointF(0, 44), 340, 40, 0.22);
-    p.setBrush(tint(base, 0.12));
-    p.drawRect(QRectF(pod.x() - 150, pod.y() - 10, 300, 50));
-    p.drawEllipse(QPointF(pod.x(), pod.y() + 40), 150, 26);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(pod.x(), pod.y() - 10), 150, 26);
-    if (pr.main) {
-        emoji(p, e(pr.main), pod + QPointF(-20, -120), 230);
-        if (index == 2)
-            emoji(p, e("nail-polish"), pod + QPointF(90, -70), 130, 12);
-    } else {
-        hairDryer(p, pod + QPointF(0, -140), 170);
+    p.drawEllipse(QPointF(w * 0.5, h * 0.38), h * 0.36, h * 0.36);
+    // Podium, in the product's colour.
+    const QPointF pod(w * 0.5, horizon + 14);
+    shadow(p, pod + QPointF(0, 40), 340, 36, 0.3);
+    p.setBrush(base.darker(118));
+    p.drawRect(QRectF(pod.x() - 150, pod.y() - 10, 300, 40));
+    p.drawEllipse(QPointF(pod.x(), pod.y() + 30), 150, 24);
+    p.setBrush(tint(base, 0.55));
+    p.drawEllipse(QPointF(pod.x(), pod.y() - 10), 150, 24);
+    const QPointF stand = pod + QPointF(0, -12);
+
+    switch (index) {
+    case 0: // Diamond Facial Kit: a cream jar, a serum and a gem.
+        tub(p, stand + QPointF(-55, 0), 130, QColor(0xEE, 0xF2, 0xFF), QColor(0x7B, 0x9E, 0xE8), e("FACIAL"));
+        bottle(p, stand + QPointF(60, 0), 70, 170, QColor(0xC9, 0xD6, 0xFA), QColor(0x5A, 0x6F, 0xC0), e("KIT"), true);
+        emoji(p, e("gem-stone"), stand + QPointF(135, -20), 70, 10);
+        break;
+    case 1: // Argan Hair Oil: an amber bottle with a drop and a leaf.
+        bottle(p, stand, 110, 250, QColor(0xD9, 0x8A, 0x2B), QColor(0x3a, 0x2a, 0x1e), e("ARGAN OIL"), false);
+        emoji(p, e("droplet"), stand + QPointF(-120, -60), 70, -10);
+        emoji(p, e("herb"), stand + QPointF(120, -40), 90, 12);
+        break;
+    case 2: // Rose Glow Serum: a pink dropper bottle and roses.
+        bottle(p, stand, 100, 230, QColor(0xF2, 0x9A, 0xB5), QColor(0xE8, 0xC0, 0x7A), e("ROSE GLOW"), true);
+        emoji(p, e("blossom"), stand + QPointF(-120, -30), 80, -10);
+        emoji(p, e("sparkles"), stand + QPointF(115, -150), 60);
+        break;
+    case 3: // Keratin Mask: a tub of mask and a comb.
+        tub(p, stand, 200, QColor(0xF5, 0xEC, 0xFA), QColor(0x8E, 0x4F, 0xB0), e("KERATIN"));
+        emoji(p, e("hair-pick"), stand + QPointF(150, -70), 90, 18);
+        break;
+    case 4: // Matte Lip Set: three lipsticks.
+        emoji(p, e("lipstick"), stand + QPointF(-105, -62), 120);
+        emoji(p, e("lipstick"), stand + QPointF(0, -78), 150);
+        emoji(p, e("lipstick"), stand + QPointF(105, -62), 120);
+        break;
+    case 5: // Gel Polish Trio: three bottles of polish.
+        bottle(p, stand + QPointF(-85, 0), 62, 130, QColor(0xE2, 0x3B, 0x6E), QColor(0x2b, 0x1d, 0x2a), e("GEL"), false);
+        bottle(p, stand, 70, 150, QColor(0xB0, 0x4F, 0xD8), QColor(0x2b, 0x1d, 0x2a), e("GEL"), false);
+        bottle(p, stand + QPointF(85, 0), 62, 130, QColor(0xF2, 0x8C, 0xB0), QColor(0x2b, 0x1d, 0x2a), e("GEL"), false);
+        break;
+    case 6: // Lavender Body Oil: a lilac bottle with lavender.
+        bottle(p, stand, 105, 240, QColor(0xB3, 0x9D, 0xEB), QColor(0xF2, 0xF2, 0xF2), e("LAVENDER"), false);
+        lavender(p, stand + QPointF(-95, 0), 170, -14);
+        lavender(p, stand + QPointF(-75, 0), 150, -4);
+        lavender(p, stand + QPointF(95, 0), 160, 12);
+        break;
+    default: // Silk Hair Wrap.
+        silkWrap(p, stand + QPointF(0, -70), 95, QColor(0xE7, 0x8F, 0xBF));
+        emoji(p, e("sparkles"), stand + QPointF(130, -150), 60);
+        break;
     }
-    if (pr.second)
-        emoji(p, e(pr.second), pod + QPointF(-175, -40), 110, -10);
-    if (pr.third && index != 2)
-        emoji(p, e(pr.third), pod + QPointF(190, -30), 90, 8);
     p.setBrush(Qt::white);
     p.drawPath(sparkle(QPointF(w * 0.85, h * 0.14), 16));
     p.drawPath(sparkle(QPointF(w * 0.12, h * 0.2), 10));
@@ -297,9 +426,13 @@ QImage arrival(int index)
 
 // --- banners -----------------------------------------------------------------------------------
 
+// The carousel covers its slides: a wide desktop slide keeps only a horizontal strip around the
+// middle (about 800 x 135 of 800 x 450 at 2000 wide), a narrow phone slide trims the sides.
+// Headline, line and subject all sit inside that strip; only decoration reaches outside it.
 QImage banner(const QString &title, const QString &line, const char *main, const char *second, int style)
 {
     const int w = 800, h = 450;
+    const qreal mid = h / 2.0;
     QImage img = canvas(w, h, Qt::white);
     QPainter p;
     begin(p, img);
@@ -308,59 +441,43 @@ QImage banner(const QString &title, const QString &line, const char *main, const
     gradientBackground(p, img.rect(), from[style], to[style], 20 + style * 12);
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(Qt::white, 0.08));
-    p.drawEllipse(QPointF(w * 0.78, h * 0.5), 260, 260);
-    p.drawEllipse(QPointF(w * 0.08, h * 1.02), 140, 140);
+    p.drawEllipse(QPointF(w * 0.1, h * 0.05), 150, 150);
+    p.drawEllipse(QPointF(w * 0.45, h * 1.0), 120, 120);
     p.setBrush(withAlpha(Qt::white, 0.12));
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 3; ++j)
-            p.drawEllipse(QPointF(40 + i * 18, 40 + j * 18), 3.5, 3.5);
+            p.drawEllipse(QPointF(100 + i * 18, 40 + j * 18), 3.5, 3.5);
 
-    // Illustration on a white disc at the right.
-    const QPointF c(w * 0.76, h * 0.52);
-    p.setBrush(withAlpha(Qt::white, 0.25));
-    p.drawEllipse(c, 168, 168);
+    // Subject on a white disc at the right, centred on the middle line.
+    const QPointF c(w * 0.74, mid);
+    p.setBrush(withAlpha(Qt::white, 0.22));
+    p.drawEllipse(c, 150, 150);
     p.setBrush(Qt::white);
-    p.drawEllipse(c, 145, 145);
-    emoji(p, e(main), c + QPointF(-6, 4), 190);
+    p.drawEllipse(c, 122, 122);
+    emoji(p, e(main), c, 118);
     if (second) {
+        const QPointF b = c + QPointF(100, 52);
         p.setBrush(Qt::white);
-        const QPointF b = c + QPointF(120, -110);
-        shadow(p, b + QPointF(0, 50), 110, 18, 0.25);
-        p.drawEllipse(b, 52, 52);
-        emoji(p, e(second), b, 68, 10);
+        shadow(p, b + QPointF(0, 34), 80, 12, 0.25);
+        p.drawEllipse(b, 34, 34);
+        emoji(p, e(second), b, 46, 10);
     }
     p.setBrush(Qt::white);
-    p.drawPath(sparkle(c + QPointF(-160, -130), 16));
-    p.drawPath(sparkle(c + QPointF(150, 140), 11));
+    p.drawPath(sparkle(c + QPointF(-150, -120), 14));
+    p.drawPath(sparkle(c + QPointF(140, 130), 10));
 
-    // Headline, wrapped to two lines at most, then the line and a pill.
-    QFont big = quicksand(60);
-    const qreal maxWidth = w * 0.5;
-    QStringList words = title.split(QLatin1Char(' '));
-    QStringList lines{QString()};
-    for (const QString &word : words) {
-        const QString next = lines.last().isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
-        if (QFontMetricsF(big).horizontalAdvance(next) > maxWidth && !lines.last().isEmpty())
-            lines << word;
-        else
-            lines.last() = next;
-    }
-    qreal y = lines.size() > 1 ? 150 : 190;
+    // Headline on one line, shrunk to fit; the line under it.
+    const qreal left = 90, maxWidth = w * 0.74 - 150 - left - 10;
+    QFont big = quicksand(50);
+    while (QFontMetricsF(big).horizontalAdvance(title) > maxWidth && big.pixelSize() > 24)
+        big.setPixelSize(big.pixelSize() - 1);
     p.setBrush(Qt::white);
-    for (const QString &l : lines) {
-        p.drawPath(textPath(l, big, QPointF(48, y)));
-        y += 68;
-    }
-    p.setBrush(withAlpha(Qt::white, 0.88));
-    p.drawPath(textPath(line, quicksand(24, false), QPointF(50, y - 20)));
-    const QRectF pill(48, y + 16, 190, 56);
-    shadow(p, pill.center() + QPointF(0, 30), 200, 20, 0.25);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(pill, 28, 28);
-    QPainterPath cta = textPath(QStringLiteral("Book now"), quicksand(24), QPointF(0, 0));
-    cta.translate(pill.center() - cta.boundingRect().center());
-    p.setBrush(from[style]);
-    p.drawPath(cta);
+    p.drawPath(textPath(title, big, QPointF(left, mid + 6)));
+    QFont small = quicksand(22, false);
+    while (QFontMetricsF(small).horizontalAdvance(line) > maxWidth && small.pixelSize() > 12)
+        small.setPixelSize(small.pixelSize() - 1);
+    p.setBrush(withAlpha(Qt::white, 0.9));
+    p.drawPath(textPath(line, small, QPointF(left + 2, mid + 44)));
     p.end();
     return img;
 }
@@ -425,9 +542,9 @@ void addCatalogueJobs(QList<Job> &jobs)
         jobs << Job{QStringLiteral("images/extra/arrival_%1.jpg").arg(QChar(u'a' + k)), [k] { return arrival(k); }, {}};
 
     const struct { const char *title; const char *line; const char *main; const char *second; } banners[] = {
-        {"20% off hair colour", "Fresh shades this month", "paintbrush", "test-tube"},
-        {"New spa rituals", "Massage, aromas and calm", "woman-getting-massage-medium-light", "candle"},
-        {"Bridal packages", "Hair, makeup and nails", "woman-with-veil-medium-light", "ring"},
+        {"20% off colour", "Fresh shades this month", "paintbrush", "test-tube"},
+        {"Spa rituals", "Massage, aromas and calm", "woman-getting-massage-medium-light", "candle"},
+        {"Bridal looks", "Hair, makeup and nails", "woman-with-veil-medium-light", "ring"},
         {"Nail art week", "Gel, glitter and more", "nail-polish", "sparkles"},
         {"Glow facial", "Deep clean and hydrate", "relieved-face", "cucumber"},
         {"Fresh cuts", "Free wash with every cut", "scissors", "hair-pick"},
@@ -451,8 +568,9 @@ void addCatalogueJobs(QList<Job> &jobs)
                     {}};
     }
 
+    // The specialist page's picture is the first specialist (the sample it names), as in the lists.
     jobs << Job{QStringLiteral("images/extra/hair_cut_a.jpg"),
-                [] { return portrait(QStringLiteral("hair_cut"), 800, 450, 0, 3); }, {}};
+                [] { return portrait(QStringLiteral("specialist_1"), 800, 450, 1, 1); }, {}};
     jobs << Job{QStringLiteral("images/facial/signature.png"),
                 [] { return scene(400, 400, Scene{"relieved-face", "cucumber", 0}, 1, 9); }, {}};
 }

@@ -15,6 +15,9 @@ Column {
     property real spaceBelow: 0
     readonly property alias entry: field
 
+    // Return in the entry.
+    signal accepted
+
     width: parent ? parent.width : 0
     spacing: Style.spacingLarge
     bottomPadding: root.spaceBelow
@@ -25,6 +28,7 @@ Column {
     }
 
     Rectangle {
+        id: box
         x: Style.pageMargin
         width: root.width - 2 * Style.pageMargin
         height: field.implicitHeight + 2 * Style.spacingTiny
@@ -52,6 +56,20 @@ Column {
             Accessible.name: root.label
             Accessible.passwordEdit: root.password
             Accessible.description: root.hint
+            onAccepted: root.accepted()
+        }
+
+        // Shown only while the entry was reached from the keyboard.
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -Style.focusRingWidth
+            visible: field.activeFocus
+                     && (field.focusReason === Qt.TabFocusReason || field.focusReason === Qt.BacktabFocusReason)
+            color: "transparent"
+            radius: box.radius + Style.focusRingWidth
+            border.width: Style.focusRingWidth
+            border.color: Style.focusRingColor
         }
 
         // The hint in its own style (the entry's font is the typed text's).

@@ -70,6 +70,47 @@ Item {
             verify(findChild(findChild(login, "loginButton"), "focusRing").visible);
         }
 
+        function test_links_data() {
+            return [
+                { tag: "forgot password", link: "forgotPasswordButton", page: "ForgotPasswordScreen" },
+                { tag: "register", link: "registerButton", page: "RegisterScreen" },
+            ];
+        }
+
+        // Each link opens its page above, and back shows the login page as it was.
+        function test_links(data) {
+            const email = findChild(login, "entry_Email");
+            email.forceActiveFocus();
+            keyClick("a");
+            mouseClick(findChild(login, data.link));
+            tryVerify(() => findChild(root, data.page) !== null);
+            tryCompare(root.navigator, "count", 3);
+            tryVerify(() => root.navigator.phaseOf(root.navigator.topRouteId) === Navigator.Active);
+            keyClick(Qt.Key_Escape);
+            tryCompare(root.navigator, "count", 2);
+            compare(findChild(root, "LoginScreen"), login);
+            compare(email.text, "a");
+        }
+
+        function test_returnInPasswordLogsIn() {
+            findChild(login, "entry_Password").forceActiveFocus();
+            keyClick("x");
+            keyClick(Qt.Key_Return);
+            tryVerify(() => findChild(root, "HomeScreen") !== null);
+            tryCompare(root.navigator, "count", 1);
+        }
+
+        function test_entryReachedByTabShowsRing() {
+            const password = findChild(login, "entry_Password");
+            const ring = findChild(password.parent, "focusRing");
+            password.forceActiveFocus(Qt.MouseFocusReason);
+            verify(!ring.visible);
+            findChild(login, "entry_Email").forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Tab);
+            verify(password.activeFocus);
+            verify(ring.visible);
+        }
+
         function test_backButtonReturnsBelow() {
             mouseClick(findChild(login, "toolbarBackTap"));
             tryCompare(root.navigator, "count", 1);

@@ -730,18 +730,20 @@ private slots:
         QVERIFY(lists.specialists.size() >= 6);
         QVERIFY(lists.arrivals.size() >= 8);
 
-        // Ratings are written as reals, fees both as numbers and as strings.
-        const QCborMap root = readJson(*text)->toMap();
-        bool feeNumber = false, feeString = false, halfRating = false;
-        for (const QCborValue v : root.value(QLatin1String("hair_specialist")).toArray()) {
-            const QCborValue rating = v.toMap().value(QLatin1String("rating"));
-            QVERIFY(rating.isDouble());
-            halfRating |= rating.toDouble() != std::floor(rating.toDouble());
-            const QCborValue fees = v.toMap().value(QLatin1String("fees"));
-            feeNumber |= fees.isInteger() || fees.isDouble();
-            feeString |= fees.isString();
+        // As a customer reads it: the struck-through old price is above the price, and prices
+        // and fees read alike, as whole dollars. The text forms of odd scalars are covered by
+        // the fixtures above, not by the shipped catalogue.
+        for (const ArrivalRecord &a : lists.arrivals) {
+            bool priceOk = false, oldOk = false;
+            const int price = a.price.toInt(&priceOk);
+            const int oldPrice = a.discount.toInt(&oldOk);
+            QVERIFY2(priceOk && oldOk && oldPrice > price, qPrintable(a.title));
         }
-        QVERIFY(feeNumber && feeString && halfRating);
+        for (const SpecialistRecord &s : lists.specialists) {
+            bool ok = false;
+            s.fees.toInt(&ok);
+            QVERIFY2(ok, qPrintable(s.name));
+        }
 
         // Every picture the document names is packaged.
         QStringList pictures = lists.banners;

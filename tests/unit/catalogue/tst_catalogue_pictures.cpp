@@ -58,14 +58,19 @@ public:
             pool->start([this] {
                 m_entered.release();
                 m_open.acquire();
+                m_left.release();
             });
         m_entered.acquire(pool->maxThreadCount());
     }
     ~PoolGate() { release(); }
+    // Waits until every gated task has left, so that none is still inside the semaphores
+    // when they are destroyed with the gate.
     void release()
     {
-        if (!m_released)
+        if (!m_released) {
             m_open.release(m_pool->maxThreadCount());
+            m_left.acquire(m_pool->maxThreadCount());
+        }
         m_released = true;
     }
 
@@ -73,6 +78,7 @@ private:
     QThreadPool *m_pool;
     QSemaphore m_entered;
     QSemaphore m_open;
+    QSemaphore m_left;
     bool m_released = false;
 };
 

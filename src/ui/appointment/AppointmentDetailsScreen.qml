@@ -1,0 +1,232 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// One past appointment in full, with its invoice, a review and booking it again.
+ScaffoldPage {
+    id: root
+    objectName: "AppointmentDetailsScreen"
+
+    // The sample appointment.
+    readonly property string appointmentId: "859685"
+    readonly property string dateTime: qsTr("13 Mar 1996, 10:30 PM")
+    readonly property string service: qsTr("Hair Color")
+    readonly property string serviceDescription: qsTr("Lorem ipsum is just dummy text.")
+    readonly property string specialist: "Nils Varrow"
+    readonly property real specialistRating: 4.0
+    readonly property string price: "$ " + "50"
+    readonly property InvoiceWriter invoice: InvoiceWriter {}
+
+    function downloadInvoice() {
+        root.invoice.save();
+        root.showSnack(root.invoice.message);
+    }
+
+    title: qsTr("Appointment Details")
+
+    ColumnLayout {
+        id: details
+        x: Style.pageMargin
+        width: root.width - 2 * Style.pageMargin
+        spacing: 0
+
+        DetailsHeading {
+            Layout.topMargin: Style.pageMargin
+            text: qsTr("Appointment Id")
+        }
+        DetailsValue {
+            objectName: "appointmentId"
+            text: root.appointmentId
+        }
+        DetailsHeading {
+            Layout.topMargin: Style.spacingLarge
+            text: qsTr("Appointment Date & Time")
+        }
+        DetailsValue {
+            objectName: "appointmentDate"
+            text: root.dateTime
+        }
+        DetailsHeading {
+            objectName: "detailsHeading"
+            Layout.topMargin: Style.spacingLarge
+            text: qsTr("Appointment Details")
+        }
+        RowLayout {
+            Layout.topMargin: Style.spacingMedium
+            Layout.fillWidth: true
+            spacing: Style.spacingLarge
+
+            Rectangle {
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 70
+                implicitHeight: 70
+                radius: Style.radiusMedium
+                color: "transparent"
+                border.width: 2
+                border.color: Style.colorAccent
+
+                FadeInImage {
+                    anchors.fill: parent
+                    anchors.margins: Style.spacingSmall
+                    source: "qrc:/assets/images/facial/signature.png"
+                    placeholder: "qrc:/assets/placeholder.png"
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: root.service
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.rightMargin: Style.spacingLarge
+                spacing: Style.spacingTiny
+
+                StyledText {
+                    objectName: "serviceName"
+                    Layout.fillWidth: true
+                    textStyle: Style.boldTextStyle
+                    textColor: Style.colorAccent
+                    text: root.service
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                StyledText {
+                    Layout.fillWidth: true
+                    textStyle: Style.smallMediumTextStyle
+                    textColor: Style.colorAccent
+                    text: root.serviceDescription
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                StyledText {
+                    objectName: "servicePrice"
+                    textStyle: Style.boldTextStyle
+                    textColor: Style.colorAccent
+                    text: root.price
+                    maximumLineCount: 1
+                }
+            }
+        }
+        DetailsHeading {
+            Layout.topMargin: Style.spacingLarge
+            Layout.bottomMargin: Style.spacingSmall
+            text: qsTr("Specialist Details")
+        }
+        TapButton {
+            id: specialistRow
+            objectName: "specialistRow"
+            Layout.fillWidth: true
+            implicitHeight: specialistFrame.height + Style.spacingTiny
+            focusRingRadius: Style.radiusLarge
+            text: root.specialist
+            onClicked: root.pushPage("SpecialistDetailsScreen", {}, RouteKind.SlideRight)
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Style.radiusLarge
+                color: "#14000000"
+                visible: specialistRow.pressed
+            }
+            Rectangle {
+                id: specialistFrame
+                x: Style.spacingSmall
+                y: Style.spacingTiny
+                width: 86
+                height: 86
+                radius: Style.radiusLarge
+                color: "transparent"
+                border.width: 3
+                border.color: Style.colorAccent
+
+                FadeInImage {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    radius: Style.radiusMedium
+                    source: "qrc:/assets/images/extra/hair_cut_a.jpg"
+                    placeholder: "qrc:/assets/placeholder_rect.png"
+                }
+            }
+            Column {
+                x: specialistFrame.x + specialistFrame.width + Style.spacingLarge
+                width: specialistRow.width - x
+                anchors.verticalCenter: specialistFrame.verticalCenter
+                spacing: Style.spacingTiny
+
+                StyledText {
+                    objectName: "specialistName"
+                    width: parent.width
+                    textStyle: Style.boldTextStyle
+                    textColor: Style.colorAccent
+                    text: root.specialist
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                StarRating {
+                    objectName: "specialistStars"
+                    rating: root.specialistRating
+                    starSize: 18
+                    starColor: Style.colorAccent
+                }
+                StyledText {
+                    objectName: "specialistPrice"
+                    textStyle: Style.smallBoldTextStyle
+                    textColor: Style.colorAccent
+                    text: root.price
+                    maximumLineCount: 1
+                }
+            }
+        }
+        DetailsHeading {
+            Layout.topMargin: Style.spacingLarge
+            text: qsTr("Price Details")
+        }
+        DetailsValue {
+            objectName: "priceValue"
+            textStyle: Style.boldTextStyle
+            text: root.price
+        }
+        PulsingButton {
+            id: downloadButton
+            objectName: "downloadInvoice"
+            Layout.fillWidth: true
+            Layout.margins: Style.spacingLarge
+            Layout.topMargin: 2 * Style.spacingLarge
+            text: qsTr("Download Invoice")
+            onClicked: root.downloadInvoice()
+        }
+        PulsingButton {
+            id: reviewButton
+            objectName: "writeReview"
+            Layout.fillWidth: true
+            Layout.margins: Style.spacingLarge
+            text: qsTr("Write Review")
+            onClicked: root.pushPage("WriteReviewScreen", {}, RouteKind.SlideRight)
+        }
+        PulsingButton {
+            id: bookAgainButton
+            objectName: "bookAgain"
+            Layout.fillWidth: true
+            Layout.margins: Style.spacingLarge
+            text: qsTr("Book Again")
+            onClicked: root.pushPage("BookAppointmentScreen", {}, RouteKind.SlideRight)
+        }
+    }
+
+    component DetailsHeading: StyledText {
+        Layout.fillWidth: true
+        textStyle: Style.boldLargeTextStyle
+        textColor: Style.colorPrimary
+        Accessible.role: Accessible.Heading
+    }
+    component DetailsValue: StyledText {
+        Layout.fillWidth: true
+        Layout.topMargin: Style.spacingSmall
+        textStyle: Style.mediumTextStyle
+        textColor: Style.colorAccent
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "invoice.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSizeF>
+#include <QtQml/qqmlregistration.h>
+
+class QPainter;
+
+namespace orvane {
+
+// Writes an appointment's invoice as a one-page PDF into the Downloads folder, under a name
+// that never replaces an earlier file: "invoice-859685.pdf", then "invoice-859685 (2).pdf"...
+// The folder is the user's Downloads folder unless ORVANE_DOWNLOADS_DIR names another one.
+class InvoiceWriter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
+    // The last file written, empty after a failure.
+    Q_PROPERTY(QString savedPath READ savedPath NOTIFY saved)
+    // What the last save tells the customer: the file's name, or that the folder cannot be
+    // written.
+    Q_PROPERTY(QString message READ message NOTIFY saved)
+public:
+    static constexpr auto kFolderVariable = "ORVANE_DOWNLOADS_DIR";
+
+    explicit InvoiceWriter(QObject *parent = nullptr);
+
+    [[nodiscard]] QString folder() const { return m_folder; }
+    void setFolder(const QString &folder);
+    [[nodiscard]] QString savedPath() const { return m_savedPath; }
+    [[nodiscard]] QString message() const { return m_message; }
+
+    // Writes the sample appointment's invoice; true when a file was written.
+    Q_INVOKABLE bool save();
+    bool write(const Invoice &invoice);
+
+    [[nodiscard]] static QString defaultFolder();
+    // The n-th name for an appointment's invoice, counting from 1.
+    [[nodiscard]] static QString fileName(const QString &appointmentId, int n);
+    // The page in points (A4); the same painting goes to the PDF and to a picture.
+    [[nodiscard]] static QSizeF pageSize();
+    static void paint(QPainter &painter, const Invoice &invoice);
+    [[nodiscard]] static QImage render(const Invoice &invoice, qreal scale);
+
+signals:
+    void folderChanged();
+    void saved();
+
+private:
+    void finish(const QString &path, const QString &message);
+
+    QString m_folder;
+    QString m_savedPath;
+    QString m_message;
+};
+
+} // namespace orvane
