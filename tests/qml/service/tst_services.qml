@@ -207,11 +207,16 @@ Item {
         function test_choiceCards() {
             const opened = openChoice();
             compare(findChild(opened.page, "appBarTitle").text, "Choose Service");
-            const cards = visibleNamed(opened.page, "categoryCard");
-            compare(cards.length, 3);
+            const list = findChild(opened.page, "categoryCards");
+            compare(list.count, 3);
             compare(tilesOf(opened.page, 0).length, 7);
+            // The last card, built once it comes into view: its title over an empty grid.
+            list.positionViewAtEnd();
+            waitForRendering(opened.page);
+            const last = visibleNamed(opened.page, "categoryCard").find(c => c.index === 2);
+            verify(last);
+            compare(findChild(last, "categoryTitle").text, "Empty");
             compare(tilesOf(opened.page, 2).length, 0);
-            compare(findChild(cards[2], "categoryTitle").text, "Empty");
             compare(opened.page.footer, null);
             compare(findChild(opened.page, "scaffoldFooter").height, 0);
         }
