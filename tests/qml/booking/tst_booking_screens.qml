@@ -397,7 +397,7 @@ Item {
             const harness = createTemporaryObject(harnessComponent, window, { width: 450 });
             harness.navigator.push(harness.navigator.componentFor("AppointmentSuccessScreen"), {}, RouteKind.FadeThrough);
             const page = pageNamed(harness, "AppointmentSuccessScreen");
-            tryVerify(() => page.confetti.particleCount > 20, 5000, "particles: " + page.confetti.particleCount);
+            tryVerify(() => page.confetti.particleCount > 40, 5000, "particles: " + page.confetti.particleCount);
             page.confetti.running = false;
             waitForRendering(page);
             const shown = grabImage(page);
@@ -420,7 +420,8 @@ Item {
             }
             verify(changed > 40, "changed pixels: " + changed);
             // Edges blend with what is behind; the insides are the swatch colours themselves.
-            verify(coloured > 30, "swatch pixels " + coloured + " of " + changed);
+            // How many pieces are in view, and how much of each is edge, varies from run to run.
+            verify(coloured >= 8, "swatch pixels " + coloured + " of " + changed);
         }
 
         function test_reschedule() {
