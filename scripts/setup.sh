@@ -11,6 +11,7 @@ PACKAGES=(
     libicu-dev tzdata xvfb xauth clang-tidy
     clang libclang-rt-14-dev
     qt6-webview-dev qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine
+    qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 missing=()

@@ -26,3 +26,4 @@ list(APPEND ORVANE_QML_FILES
     widgets/ConfirmDialog.qml)
 # Catalogue widgets (read-more text, carousel) list themselves here.
 include(widgets/catalogue_widgets.cmake)
+include(widgets/pictures/pictures.cmake)

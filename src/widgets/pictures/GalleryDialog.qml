@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Dialogs
+import Orvane
+
+// The system's file dialog, showing pictures only; its answer goes back to the picker.
+FileDialog {
+    id: root
+
+    required property SystemPicturePicker picker
+
+    title: qsTr("Choose a picture")
+    fileMode: FileDialog.OpenFile
+    nameFilters: [qsTr("Pictures (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.heic)")]
+    currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
+    onAccepted: root.picker.deliverFile(root.selectedFile)
+    onRejected: root.picker.deliverNothing()
+}

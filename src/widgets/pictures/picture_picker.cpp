@@ -1,0 +1,1 @@
+#include "widgets/pictures/picture_picker.h"

@@ -1,0 +1,160 @@
+#include "widgets/pictures/system_picture_picker.h"
+
+#include "utils/navigator.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMediaDevices>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcPicker, "orvane.picker", QtInfoMsg)
+
+namespace orvane {
+
+SystemPicturePicker::SystemPicturePicker(QQuickItem *page) : PicturePicker(page), m_page(page) {}
+
+void SystemPicturePicker::getImage(orvane::PicturePicker::Source source)
+{
+    if (m_busy) {
+        qCDebug(lcPicker) << "a pick is already open";
+        QTimer::singleShot(0, this, &PicturePicker::nothingPicked);
+        return;
+    }
+    m_busy = true;
+    if (source == Gallery)
+        openGallery();
+    else
+        openCamera();
+}
+
+void SystemPicturePicker::answerLater(bool picked, const QString &path)
+{
+    // Answers come as events of the loop, never inside the caller.
+    QTimer::singleShot(0, this, [this, picked, path] {
+        m_busy = false;
+        if (picked)
+            emit this->picked(path);
+        else
+            emit nothingPicked();
+    });
+}
+
+void SystemPicturePicker::openGallery()
+{
+    QQmlEngine *engine = m_page ? qmlEngine(m_page) : nullptr;
+    if (!engine) {
+        answerLater(false);
+        return;
+    }
+    QQmlComponent component(engine);
+    component.setData(QByteArrayLiteral("import Orvane\nGalleryDialog {}\n"),
+                      QUrl(QStringLiteral("qrc:/Orvane/pictures/GalleryDialog.qml")));
+    QObject *dialog = component.createWithInitialProperties(
+        {{QStringLiteral("picker"), QVariant::fromValue(static_cast<QObject *>(this))},
+         {QStringLiteral("parentWindow"), QVariant::fromValue(m_page->window())}},
+        qmlContext(m_page));
+    if (!dialog) {
+        qCWarning(lcPicker) << "no gallery dialog:" << component.errors();
+        answerLater(false);
+        return;
+    }
+    dialog->setParent(this);
+    m_dialog = dialog;
+    QMetaObject::invokeMethod(dialog, "open");
+}
+
+void SystemPicturePicker::openCamera()
+{
+    if (!hasCamera()) {
+        qCInfo(lcPicker) << "no camera";
+        answerLater(false);
+        return;
+    }
+    auto *navigator = m_page ? qobject_cast<Navigator *>(m_page->property("navigator").value<QObject *>()) : nullptr;
+    const int routeId = m_page ? m_page->property("routeId").toInt() : 0;
+    QQmlComponent *capture = navigator ? navigator->componentFor(QStringLiteral("CameraCaptureScreen")) : nullptr;
+    if (!capture ||
+        navigator->pushFrom(routeId, Navigator::OnTop, capture,
+                            {{QStringLiteral("picker"), QVariant::fromValue(static_cast<QObject *>(this))}},
+                            RouteKind::SlideRight) == 0) {
+        qCWarning(lcPicker) << "the capture page could not be opened";
+        answerLater(false);
+    }
+}
+
+void SystemPicturePicker::deliverFile(const QUrl &file)
+{
+    if (m_dialog) {
+        m_dialog->deleteLater();
+        m_dialog = nullptr;
+    }
+    if (!m_busy)
+        return;
+    const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
+        qCInfo(lcPicker) << "not a readable local file:" << file;
+        answerLater(false);
+        return;
+    }
+    answerLater(true, info.absoluteFilePath());
+}
+
+void SystemPicturePicker::deliverNothing()
+{
+    if (m_dialog) {
+        m_dialog->deleteLater();
+        m_dialog = nullptr;
+    }
+    if (m_busy)
+        answerLater(false);
+}
+
+QCameraDevice SystemPicturePicker::preferredCamera()
+{
+    const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
+    for (const QCameraDevice &camera : cameras) {
+        if (camera.position() == QCameraDevice::BackFace)
+            return camera;
+    }
+    return cameras.isEmpty() ? QCameraDevice() : QMediaDevices::defaultVideoInput();
+}
+
+bool SystemPicturePicker::hasCamera()
+{
+    return !QMediaDevices::videoInputs().isEmpty();
+}
+
+QString SystemPicturePicker::captureFolder()
+{
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty())
+        pictures = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(pictures).filePath(QStringLiteral("Orvane"));
+}
+
+QString SystemPicturePicker::newCapturePath()
+{
+    const QString folder = captureFolder();
+    if (!QDir().mkpath(folder)) {
+        qCWarning(lcPicker) << "cannot make" << folder;
+        return {};
+    }
+    const QDir dir(folder);
+    const QString stem =
+        QStringLiteral("IMG_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    QString name = stem + QStringLiteral(".jpg");
+    for (int n = 1; dir.exists(name); ++n)
+        name = QStringLiteral("%1_%2.jpg").arg(stem).arg(n);
+    return dir.filePath(name);
+}
+
+} // namespace orvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "widgets/pictures/picture_picker.h"
+
+#include <QCameraDevice>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QQuickItem;
+
+namespace orvane {
+
+// The platform's picker: the gallery through the system file dialog, the camera through a
+// capture page pushed above the page that asked. One request at a time; a new one while
+// another is open is answered with nothingPicked.
+class SystemPicturePicker : public PicturePicker {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by PicturePickers.create(page).")
+public:
+    explicit SystemPicturePicker(QQuickItem *page);
+
+    void getImage(orvane::PicturePicker::Source source) override;
+
+    // The camera to use: the rear one where there is one, else the default. Null without a camera.
+    [[nodiscard]] Q_INVOKABLE static QCameraDevice preferredCamera();
+    [[nodiscard]] static bool hasCamera();
+
+    // A new file name in the app's picture folder (made if missing); never an existing file.
+    // Empty when the folder cannot be made.
+    [[nodiscard]] Q_INVOKABLE static QString newCapturePath();
+    // The folder itself: the user's pictures folder, then "Orvane".
+    [[nodiscard]] static QString captureFolder();
+
+    // Answers from the gallery dialog and the capture page.
+    Q_INVOKABLE void deliverFile(const QUrl &file);
+    Q_INVOKABLE void deliverCapture(const QString &path) { deliverFile(QUrl::fromLocalFile(path)); }
+    Q_INVOKABLE void deliverNothing();
+
+    // True while a request waits for its answer.
+    [[nodiscard]] bool busy() const { return m_busy; }
+
+private:
+    void openGallery();
+    void openCamera();
+    void answerLater(bool picked, const QString &path = {});
+
+    QPointer<QQuickItem> m_page;
+    QPointer<QObject> m_dialog;
+    bool m_busy = false;
+};
+
+} // namespace orvane
