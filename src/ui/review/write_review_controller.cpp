@@ -28,14 +28,14 @@ void WriteReviewController::askToRemove(int row)
 void WriteReviewController::confirmRemoval()
 {
     const QPersistentModelIndex pending = m_pendingRemoval;
-    m_pendingRemoval = {};
+    m_pendingRemoval = QPersistentModelIndex();
     if (pending.isValid())
         m_images->removeAt(pending.row());
 }
 
 void WriteReviewController::keep()
 {
-    m_pendingRemoval = {};
+    m_pendingRemoval = QPersistentModelIndex();
 }
 
 } // namespace orvane

@@ -94,6 +94,11 @@ Item {
                 page.picker.answer(file);
         }
 
+        function typeText(text) {
+            for (const c of text)
+                keyClick(c);
+        }
+
         function faceColours(page) {
             const colours = [];
             for (let i = 1; i <= 5; ++i)
@@ -230,9 +235,9 @@ Item {
             const page = openPage();
             if (data.filled) {
                 page.titleEntry.editor.forceActiveFocus();
-                keySequence("Lovely");
+                typeText("Lovely");
                 page.descriptionEntry.editor.forceActiveFocus();
-                keySequence("Great colour");
+                typeText("Great colour");
                 tap(findChild(page.rating, "face4"));
                 pick(page, tc.files[1]);
                 tryCompare(page.imageList, "count", 1);
@@ -312,32 +317,38 @@ Item {
         function test_chosenFaceIsDrawnInItsColour() {
             const page = openPage();
             const face = findChild(page.rating, "face3");
-            tap(face);
-            waitForRendering(page);
-            // The amber of the chosen face, and the grey of a silhouette beside it.
-            const counts = (item, colour) => {
-                const shot = grabImage(item);
-                let n = 0;
-                for (let y = 0; y < shot.height; ++y)
-                    for (let x = 0; x < shot.width; ++x)
-                        if (Qt.colorEqual(shot.pixel(x, y), colour))
-                            ++n;
-                return n;
+            // The pixels of a face's box on the window.
+            const pixels = item => {
+                waitForRendering(page);
+                const shot = grabImage(stage);
+                const at = item.mapToItem(stage, 0, 0);
+                const found = [];
+                for (let y = Math.ceil(at.y); y < at.y + item.height; ++y)
+                    for (let x = Math.ceil(at.x); x < at.x + item.width; ++x)
+                        found.push(shot.pixel(x, y));
+                return found;
             };
-            verify(counts(face, "#ffc107") > 60, "amber pixels");
-            const next = findChild(page.rating, "face4");
-            compare(counts(next, "#ffc107"), 0);
-            compare(counts(next, "#8bc34a"), 0);
-            // The silhouette: grey over white, darker than the page.
-            const shot = grabImage(next);
-            let dark = 0;
-            for (let y = 0; y < shot.height; ++y)
-                for (let x = 0; x < shot.width; ++x) {
-                    const c = shot.pixel(x, y);
-                    if (Math.abs(c.r - c.g) < 0.02 && Math.abs(c.g - c.b) < 0.02 && c.r < 0.7)
-                        ++dark;
-                }
-            verify(dark > 60, "grey silhouette pixels " + dark);
+            const near = (c, hex) => {
+                const w = Qt.color(hex);
+                return Math.abs(c.r - w.r) + Math.abs(c.g - w.g) + Math.abs(c.b - w.b) < 0.08;
+            };
+            const isGrey = c => Math.abs(c.r - c.g) < 0.03 && Math.abs(c.g - c.b) < 0.03 && c.r < 0.75;
+            tap(face);
+            tap(findChild(page.rating, "face3"));
+            tap(findChild(page.rating, "face1"));
+            tap(findChild(page.rating, "face1"));
+            compare(page.rating.rating, 0);
+            const before = pixels(face);
+            compare(before.filter(c => near(c, "#ffc107")).length, 0);
+            verify(before.filter(isGrey).length > 60, "grey silhouette pixels before");
+            tap(face);
+            const chosen = pixels(face);
+            verify(chosen.filter(c => near(c, "#ffc107")).length > 60, "amber pixels");
+            compare(chosen.filter(isGrey).length, 0);
+            // The face beside it stays a grey silhouette.
+            const next = pixels(findChild(page.rating, "face4"));
+            compare(next.filter(c => near(c, "#8bc34a") || near(c, "#ffc107")).length, 0);
+            verify(next.filter(isGrey).length > 60, "grey silhouette pixels");
         }
 
         function test_lateWidth() {
@@ -389,7 +400,7 @@ Item {
             }
             // Typed text stays in the entries; Space and Return act on the controls.
             page.titleEntry.editor.forceActiveFocus(Qt.TabFocusReason);
-            keySequence("Hi");
+            typeText("Hi");
             compare(page.titleEntry.text, "Hi");
             findChild(page.rating, "face4").forceActiveFocus(Qt.TabFocusReason);
             keyClick(Qt.Key_Space);
