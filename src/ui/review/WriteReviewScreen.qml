@@ -24,6 +24,9 @@ ScaffoldPage {
     readonly property alias removeDialog: removeDialog
 
     title: qsTr("Write Review")
+    // The column's margin all round.
+    topPadding: Style.pageMargin
+    bottomPadding: Style.pageMargin
 
     Connections {
         target: root.picker
@@ -36,9 +39,13 @@ ScaffoldPage {
     Connections {
         target: root.Window.window
         function onActiveFocusItemChanged() {
-            const item = root.Window.window.activeFocusItem;
-            if (item && root.flickable.contentItem && root.flickable.contentItem.contains(item.mapToItem(root.flickable.contentItem, 0, 0)))
-                root.showInView(item);
+            const item = root.Window.window ? root.Window.window.activeFocusItem : null;
+            for (let p = item; p; p = p.parent) {
+                if (p === form) {
+                    root.showInView(item);
+                    return;
+                }
+            }
         }
     }
 
@@ -55,14 +62,11 @@ ScaffoldPage {
     ColumnLayout {
         id: form
         x: Style.pageMargin
-        y: Style.pageMargin
         width: Math.max(0, root.width - 2 * Style.pageMargin)
         spacing: 0
 
-        // The column's margin all round: the scroll ends 16 below the button's own margin.
-        Layout.bottomMargin: Style.pageMargin
-
         Heading {
+            objectName: "detailsHeading"
             text: qsTr("Appointment Details")
         }
         RowLayout {

@@ -123,6 +123,10 @@ Item {
             const thumb = findChild(page, "summaryThumbnail");
             compare([thumb.width, thumb.height, thumb.border.width, thumb.radius], [70, 70, 2, 8]);
             compare(findChild(page, "imagesRow").height, 100);
+            // The column keeps 16 from the top of the scrolling body.
+            const heading = findChild(page, "detailsHeading");
+            compare(heading.mapToItem(page.flickable.contentItem, 0, 0).y, 16);
+            compare(heading.mapToItem(page.flickable.contentItem, 0, 0).x, 16);
         }
 
         function shown(page, text) {
@@ -381,7 +385,8 @@ Item {
         }
 
         function test_keyboard() {
-            const page = openPage();
+            // A short window, so that Tab has to scroll the page.
+            const page = openPage({ height: 500 });
             page.picker.answer(tc.files[0]);
             page.picker.answer(tc.files[1]);
             tryCompare(page.imageList, "count", 2);
@@ -394,9 +399,13 @@ Item {
             for (const tile of tiles(page))
                 order.push(tile.badge);
             order.push(findChild(page, "rateItButton"));
+            const view = page.flickable;
             for (let i = 1; i < order.length; ++i) {
                 keyClick(Qt.Key_Tab);
                 compare(window.activeFocusItem, order[i], "Tab step " + i);
+                // What Tab reaches is scrolled into view.
+                const top = order[i].mapToItem(view, 0, 0).y;
+                verify(top >= 0 && top + order[i].height <= view.height, "in view at step " + i + ": " + top);
             }
             // Typed text stays in the entries; Space and Return act on the controls.
             page.titleEntry.editor.forceActiveFocus(Qt.TabFocusReason);
