@@ -2,7 +2,7 @@
 # Renders the screens at the phone (450 × 900) and desktop (1300 × 900) sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh --target orvane_screenshot tst_appointment_journey tst_invoice
+bash scripts/build.sh --target orvane_screenshot tst_appointment_journey tst_review_journey tst_invoice
 OUT="${1:-docs/screenshots}"
 mkdir -p "$OUT"
 TOOL="${ORVANE_BUILD_DIR:-build}/tools/screenshot/orvane_screenshot"
@@ -39,6 +39,11 @@ BUILD="${ORVANE_BUILD_DIR:-build}"
 for layout in phone desktop; do
     QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ORVANE_LAYOUT=$layout ORVANE_SHOT_DIR="$OUT" \
         "$BUILD/tests/tst_appointment_journey" >/dev/null
+done
+# The review page, fresh and with a face and three pictures, shot along the journey that opens it.
+for layout in phone desktop; do
+    QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software ORVANE_LAYOUT=$layout ORVANE_SHOT_DIR="$OUT" \
+        "$BUILD/tests/tst_review_journey" >/dev/null
 done
 # The invoice page, painted as the PDF is.
 QT_QPA_PLATFORM=offscreen ORVANE_INVOICE_PNG="$OUT/Invoice_page.png" "$BUILD/tests/tst_invoice" renderedPage >/dev/null
