@@ -101,7 +101,8 @@ Rectangle {
         x: Style.spacingSmall
         y: root.multiLine ? Style.spacingMedium : (root.height - height) / 2
         width: root.width - 2 * Style.spacingSmall
-        visible: root.editor.text.length === 0 && root.editor.preeditText.length === 0
+        visible: root.multiLine ? area.length === 0 && area.preeditText.length === 0
+                                : line.length === 0 && line.preeditText.length === 0
         textStyle: Style.hintTextStyle
         elide: Text.ElideRight
         text: root.hint
@@ -112,8 +113,8 @@ Rectangle {
         objectName: "focusRing"
         anchors.fill: parent
         anchors.margins: -Style.focusRingWidth
-        visible: root.editor.activeFocus
-                 && (root.editor.focusReason === Qt.TabFocusReason || root.editor.focusReason === Qt.BacktabFocusReason)
+        readonly property int reason: root.multiLine ? area.focusReason : line.focusReason
+        visible: root.editor.activeFocus && (reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason)
         color: "transparent"
         radius: root.radius + Style.focusRingWidth
         border.width: Style.focusRingWidth
