@@ -17,7 +17,7 @@ Rectangle {
     signal itemTapped(int index)
 
     color: Style.white
-    implicitHeight: 16 + 8 + 28 + 8 + 16
+    implicitHeight: Style.spacingLarge * 2 + Style.spacingSmall * 2 + 28
 
     readonly property real itemsWidth: {
         let sum = 0;
@@ -31,10 +31,10 @@ Rectangle {
 
     Row {
         id: row
-        x: 16
-        y: 16
+        x: Style.spacingLarge
+        y: Style.spacingLarge
         // First item at the left padding, last at the right, equal gaps between.
-        spacing: repeater.count > 1 ? Math.max(0, (root.width - 32 - root.itemsWidth) / (repeater.count - 1)) : 0
+        spacing: repeater.count > 1 ? Math.max(0, (root.width - 2 * Style.spacingLarge - root.itemsWidth) / (repeater.count - 1)) : 0
 
         Repeater {
             id: repeater
@@ -63,15 +63,15 @@ Rectangle {
 
                     Row {
                         id: content
-                        x: 8
-                        y: 8
-                        spacing: 8
+                        x: Style.spacingSmall
+                        y: Style.spacingSmall
+                        spacing: Style.spacingSmall
 
                         Item {
-                            width: 8 + 28
+                            width: Style.spacingSmall + 28
                             height: 28
                             AppIcon {
-                                x: 8
+                                x: Style.spacingSmall
                                 name: cell.modelData.icon
                                 size: 28
                                 color: cell.selected ? cell.modelData.color : Style.withAlpha(Style.grey, 128)
@@ -83,7 +83,7 @@ Rectangle {
                             id: labelBox
                             clip: true
                             height: 28
-                            width: label.implicitWidth + 8
+                            width: label.implicitWidth + Style.spacingSmall
                             Behavior on width {
                                 NumberAnimation {
                                     duration: root.animationDuration

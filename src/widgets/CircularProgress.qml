@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Orvane
 
 // Indeterminate circular progress: a growing and shrinking arc that turns.
@@ -16,30 +15,24 @@ Item {
     Accessible.role: Accessible.Indicator
     Accessible.name: qsTr("Loading")
 
-    Shape {
-        id: shape
+    // The arc turns by its start angle rather than by rotating the item, so it is painted
+    // upright each frame instead of resampled.
+    property real turn
+
+    ArcItem {
         anchors.fill: parent
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: root.strokeWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                radiusX: (root.width - root.strokeWidth) / 2
-                radiusY: (root.height - root.strokeWidth) / 2
-                startAngle: -90
-                sweepAngle: root.sweep
-            }
-        }
-        RotationAnimation on rotation {
-            from: 0
-            to: 360
-            duration: 1333
-            loops: Animation.Infinite
-            running: root.running
-        }
+        color: root.color
+        strokeWidth: root.strokeWidth
+        startAngle: root.turn - 90
+        sweepAngle: root.sweep
+    }
+
+    NumberAnimation on turn {
+        from: 0
+        to: 360
+        duration: 1333
+        loops: Animation.Infinite
+        running: root.running
     }
 
     SequentialAnimation on sweep {

@@ -4,7 +4,8 @@ list(APPEND ORVANE_SOURCES
     widgets/picture_decoder.h widgets/picture_decoder.cpp
     widgets/bar_item.h widgets/bar_item.cpp
     widgets/bar_style.h widgets/bar_style.cpp
-    widgets/snack_queue.h widgets/snack_queue.cpp)
+    widgets/snack_queue.h widgets/snack_queue.cpp
+    widgets/arc_item.h widgets/arc_item.cpp)
 list(APPEND ORVANE_QML_FILES
     widgets/StyledText.qml
     widgets/TapButton.qml

@@ -212,6 +212,31 @@ QImage portrait(const QString &name, int w, int h, int colour, int seed)
 
 // --- products ----------------------------------------------------------------------------------
 
+// A gradient across a rounded body lit from the side: darker edges, a highlight left of centre.
+QLinearGradient sideLit(QPointF left, QPointF right, const QColor &c, int leftDark, qreal highlightAt, int light,
+                        int rightDark)
+{
+    QLinearGradient g(left, right);
+    g.setColorAt(0, c.darker(leftDark));
+    g.setColorAt(highlightAt, c.lighter(light));
+    g.setColorAt(1, c.darker(rightDark));
+    return g;
+}
+
+// A cream label plate with its text centred, shrunk until it fits.
+void labelPlate(QPainter &p, const QRectF &tag, qreal radius, const QString &label, int pixelSize, const QColor &ink)
+{
+    p.setBrush(QColor(0xFF, 0xFB, 0xF5));
+    p.drawRoundedRect(tag, radius, radius);
+    QFont f = quicksand(pixelSize);
+    while (QFontMetricsF(f).horizontalAdvance(label) > tag.width() * 0.86 && f.pixelSize() > 8)
+        f.setPixelSize(f.pixelSize() - 1);
+    QPainterPath text = textPath(label, f, QPointF(0, 0));
+    text.translate(tag.center() - text.boundingRect().center());
+    p.setBrush(ink);
+    p.drawPath(text);
+}
+
 // A glass bottle with a cap and a label, standing on `base` (its bottom centre).
 void bottle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &glass, const QColor &cap, const QString &label,
             bool dropper)
@@ -232,26 +257,14 @@ void bottle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &glass, co
     glassPath.quadTo(body.bottomRight(), body.bottomRight() + QPointF(-w * 0.12, 0));
     glassPath.lineTo(body.bottomLeft() + QPointF(w * 0.12, 0));
     glassPath.quadTo(body.bottomLeft(), body.bottomLeft() + QPointF(0, -w * 0.12));
-    QLinearGradient g(body.topLeft(), body.topRight());
-    g.setColorAt(0, glass.darker(125));
-    g.setColorAt(0.35, glass.lighter(125));
-    g.setColorAt(1, glass.darker(140));
-    p.setBrush(g);
+    p.setBrush(sideLit(body.topLeft(), body.topRight(), glass, 125, 0.35, 125, 140));
     p.drawPath(glassPath);
     // Shine.
     p.setBrush(withAlpha(Qt::white, 0.35));
     p.drawRoundedRect(QRectF(body.left() + w * 0.12, body.top() + shoulder * 0.9, w * 0.1, h * 0.42), w * 0.05, w * 0.05);
     // Label.
-    const QRectF tag(body.left() + w * 0.1, body.top() + h * 0.26, w * 0.8, h * 0.3);
-    p.setBrush(QColor(0xFF, 0xFB, 0xF5));
-    p.drawRoundedRect(tag, w * 0.04, w * 0.04);
-    QFont f = quicksand(qRound(w * 0.15));
-    while (QFontMetricsF(f).horizontalAdvance(label) > tag.width() * 0.86 && f.pixelSize() > 8)
-        f.setPixelSize(f.pixelSize() - 1);
-    QPainterPath text = textPath(label, f, QPointF(0, 0));
-    text.translate(tag.center() - text.boundingRect().center());
-    p.setBrush(glass.darker(170));
-    p.drawPath(text);
+    labelPlate(p, QRectF(body.left() + w * 0.1, body.top() + h * 0.26, w * 0.8, h * 0.3), w * 0.04, label,
+               qRound(w * 0.15), glass.darker(170));
     // Cap, or a dropper with its rubber bulb.
     const qreal capTop = body.top() - neckH;
     if (dropper) {
@@ -261,11 +274,7 @@ void bottle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &glass, co
         p.drawRoundedRect(QRectF(base.x() - neckW * 0.42, capTop - h * 0.3, neckW * 0.84, h * 0.22), neckW * 0.42,
                           neckW * 0.42);
     } else {
-        QLinearGradient cg(QPointF(base.x() - neckW, 0), QPointF(base.x() + neckW, 0));
-        cg.setColorAt(0, cap.darker(130));
-        cg.setColorAt(0.4, cap.lighter(120));
-        cg.setColorAt(1, cap.darker(140));
-        p.setBrush(cg);
+        p.setBrush(sideLit(QPointF(base.x() - neckW, 0), QPointF(base.x() + neckW, 0), cap, 130, 0.4, 120, 140));
         p.drawRoundedRect(QRectF(base.x() - neckW * 0.62, capTop - h * 0.16, neckW * 1.24, h * 0.17), w * 0.04, w * 0.04);
     }
     p.restore();
@@ -278,29 +287,13 @@ void tub(QPainter &p, QPointF base, qreal w, const QColor &colour, const QColor 
     p.setPen(Qt::NoPen);
     const qreal h = w * 0.55;
     const QRectF body(base.x() - w / 2, base.y() - h, w, h);
-    QLinearGradient g(body.topLeft(), body.topRight());
-    g.setColorAt(0, colour.darker(120));
-    g.setColorAt(0.4, colour.lighter(115));
-    g.setColorAt(1, colour.darker(135));
-    p.setBrush(g);
+    p.setBrush(sideLit(body.topLeft(), body.topRight(), colour, 120, 0.4, 115, 135));
     p.drawRoundedRect(body, w * 0.08, w * 0.08);
     const QRectF cap(body.left() - w * 0.03, body.top() - h * 0.34, w * 1.06, h * 0.4);
-    QLinearGradient lg(cap.topLeft(), cap.topRight());
-    lg.setColorAt(0, lid.darker(125));
-    lg.setColorAt(0.4, lid.lighter(120));
-    lg.setColorAt(1, lid.darker(135));
-    p.setBrush(lg);
+    p.setBrush(sideLit(cap.topLeft(), cap.topRight(), lid, 125, 0.4, 120, 135));
     p.drawRoundedRect(cap, w * 0.06, w * 0.06);
-    const QRectF tag(body.left() + w * 0.1, body.top() + h * 0.28, w * 0.8, h * 0.46);
-    p.setBrush(QColor(0xFF, 0xFB, 0xF5));
-    p.drawRoundedRect(tag, w * 0.04, w * 0.04);
-    QFont f = quicksand(qRound(w * 0.12));
-    while (QFontMetricsF(f).horizontalAdvance(label) > tag.width() * 0.86 && f.pixelSize() > 8)
-        f.setPixelSize(f.pixelSize() - 1);
-    QPainterPath text = textPath(label, f, QPointF(0, 0));
-    text.translate(tag.center() - text.boundingRect().center());
-    p.setBrush(colour.darker(180));
-    p.drawPath(text);
+    labelPlate(p, QRectF(body.left() + w * 0.1, body.top() + h * 0.28, w * 0.8, h * 0.46), w * 0.04, label,
+               qRound(w * 0.12), colour.darker(180));
     p.restore();
 }
 

@@ -17,10 +17,10 @@ Rectangle {
 
     Flickable {
         id: scroller
-        x: 8 + 4
-        y: 16
-        width: root.width - 24
-        height: root.height - 32
+        x: Style.spacingMedium
+        y: Style.spacingLarge
+        width: root.width - Style.spacingXXLarge
+        height: root.height - Style.spacingHuge
         contentWidth: scroller.width
         contentHeight: field.contentHeight
         clip: true

@@ -77,7 +77,7 @@ BottomSheet {
                 BookingTap {
                     anchors.fill: parent
                     anchors.margins: -6
-                    radius: 4
+                    radius: Style.radiusSmall
                     accessibleName: qsTr("Apply")
                     onTapped: root.close()
                 }
@@ -118,8 +118,8 @@ BottomSheet {
 
                     StyledText {
                         id: chipText
-                        x: 8
-                        width: parent.width - 16
+                        x: Style.spacingSmall
+                        width: parent.width - Style.spacingLarge
                         anchors.verticalCenter: parent.verticalCenter
                         textStyle: Style.mediumTextStyle
                         textColor: Style.white

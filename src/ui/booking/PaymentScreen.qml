@@ -44,8 +44,8 @@ ScaffoldPage {
                 border.width: 2
                 border.color: Style.colorAccent
                 FadeInImage {
-                    x: 8
-                    y: 8
+                    x: Style.spacingSmall
+                    y: Style.spacingSmall
                     width: 54
                     height: 54
                     source: "qrc:/assets/images/facial/signature.png"

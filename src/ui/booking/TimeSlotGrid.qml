@@ -29,10 +29,10 @@ Grid {
             // Inset 4 left, 8 top, 8 right, 4 bottom.
             Rectangle {
                 id: box
-                x: 4
-                y: 8
-                width: slot.width - 12
-                height: slot.height - 12
+                x: Style.spacingTiny
+                y: Style.spacingSmall
+                width: slot.width - Style.spacingMedium
+                height: slot.height - Style.spacingMedium
                 radius: Style.radiusMedium
                 border.width: 2
                 border.color: Style.colorPrimary

@@ -65,6 +65,8 @@ AppPage {
             BarItem { label: qsTr("Notification"); icon: "message"; color: Style.colorPrimary },
             BarItem { label: qsTr("Settings"); icon: "settings"; color: Style.colorPrimary }
         ]
+        // The bar keeps its own selection and the shell its own selected tab: the bar is a
+        // self-contained control, and the shell only hears which item was tapped.
         onItemTapped: tapped => root.home.selectedTab = tapped
     }
 

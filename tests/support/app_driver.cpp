@@ -1,0 +1,117 @@
+#include "app_driver.h"
+
+#include "app/app_setup.h"
+#include "utils/navigator.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+AppDriver::AppDriver() = default;
+AppDriver::~AppDriver() = default;
+
+void AppDriver::start(QSize size)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    orvane::setupEngine(*m_engine);
+    m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/app/MyApp.qml")));
+    QVERIFY(!m_engine->rootObjects().isEmpty());
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    QVERIFY(m_window);
+    if (!size.isEmpty())
+        m_window->resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto *root = m_window->findChild<QQuickItem *>(QStringLiteral("appRoot"));
+    QVERIFY(root);
+    m_nav = root->property("navigator").value<orvane::Navigator *>();
+    QVERIFY(m_nav);
+}
+
+void AppDriver::stop()
+{
+    m_nav = nullptr;
+    m_window = nullptr;
+    m_engine.reset();
+}
+
+QList<QQuickItem *> AppDriver::findAll(const char *name, QQuickItem *from) const
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> queue{from ? from : m_window->contentItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem *item = queue.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0)
+            continue;
+        if (item->objectName() == QLatin1String(name))
+            found.append(item);
+        queue.append(item->childItems());
+    }
+    return found;
+}
+
+QQuickItem *AppDriver::find(const char *name, QQuickItem *from) const
+{
+    const QList<QQuickItem *> all = findAll(name, from);
+    return all.isEmpty() ? nullptr : all.constFirst();
+}
+
+void AppDriver::bringIntoView(QQuickItem *item)
+{
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable") || p->property("flickableDirection").toInt() == 1 /* horizontal */)
+            continue;
+        auto *content = p->property("contentItem").value<QQuickItem *>();
+        const QPointF at = item->mapToItem(content, QPointF(0, item->height() / 2));
+        const double maxY = qMax(0.0, p->property("contentHeight").toDouble() - p->height());
+        p->setProperty("contentY", qBound(0.0, at.y() - p->height() / 2, maxY));
+        return;
+    }
+}
+
+void AppDriver::click(QQuickItem *item)
+{
+    QVERIFY(item);
+    bringIntoView(item);
+    QCoreApplication::processEvents();
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QVERIFY2(QRectF(0, 0, m_window->width(), m_window->height()).contains(centre), qPrintable(item->objectName()));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void AppDriver::click(const char *name, QQuickItem *from)
+{
+    QQuickItem *item = find(name, from);
+    QVERIFY2(item, name);
+    click(item);
+}
+
+void AppDriver::type(const char *text)
+{
+    for (const char *c = text; *c; ++c)
+        QTest::keyClick(m_window, *c);
+}
+
+bool AppDriver::settled() const
+{
+    return m_nav->phaseOf(m_nav->topRouteId()) == int(orvane::Navigator::Active) && m_nav->count() == m_nav->depth();
+}
+
+void AppDriver::reachLogin()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(find("introSkip") && m_nav->count() == 1 && settled(), 6000);
+    click("introSkip");
+    QTRY_VERIFY(find("introDone"));
+    auto *introState = find("IntroScreen")->property("intro").value<QObject *>();
+    QTRY_VERIFY(!introState->property("controlMoving").toBool());
+    click("introDone");
+    QTRY_VERIFY(find("LoginScreen") && settled());
+}
+
+void AppDriver::reachHome()
+{
+    reachLogin();
+    if (QTest::currentTestFailed())
+        return;
+    click("loginButton");
+    QTRY_VERIFY(find("DashboardScreen") && settled());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QQmlApplicationEngine>
+#include <QString>
+
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace orvane {
+class Navigator;
+}
+
+// Drives the real app root the way a person does, for the end-to-end journeys: finds shown
+// items by object name, scrolls them into view and clicks them, types, and walks the
+// start-up road. Failures are reported through QtTest, so call its void steps with
+// QVERIFY-style early returns in mind: check QTest::currentTestFailed() where it matters.
+class AppDriver {
+public:
+    AppDriver();
+    ~AppDriver();
+    AppDriver(const AppDriver &) = delete;
+    AppDriver &operator=(const AppDriver &) = delete;
+
+    // Loads the app root, gives its window the size asked for (if any) and waits for it to
+    // show. Call once per test function.
+    void start(QSize size = {});
+    void stop();
+
+    [[nodiscard]] QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    [[nodiscard]] QQuickWindow *window() const { return m_window; }
+    [[nodiscard]] orvane::Navigator *nav() const { return m_nav; }
+
+    // Shown (visible, not transparent) items of that name, breadth first.
+    [[nodiscard]] QList<QQuickItem *> findAll(const char *name, QQuickItem *from = nullptr) const;
+    [[nodiscard]] QQuickItem *find(const char *name, QQuickItem *from = nullptr) const;
+
+    // Scrolls the vertical page that holds the item until the item is in view.
+    static void bringIntoView(QQuickItem *item);
+    void click(QQuickItem *item);
+    void click(const char *name, QQuickItem *from = nullptr);
+    void type(const char *text);
+
+    // The top page has arrived and nothing is still leaving.
+    [[nodiscard]] bool settled() const;
+
+    // Start-up through the splash and the introduction to the login page.
+    void reachLogin();
+    // reachLogin(), then "Login" to the home shell's dashboard.
+    void reachHome();
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    orvane::Navigator *m_nav = nullptr;
+};
