@@ -9,10 +9,13 @@ TOOL="${ORVANE_BUILD_DIR:-build}/tools/screenshot/orvane_screenshot"
 for screen in SplashScreen IntroScreen LoginScreen HomeScreen SpecialistListScreen ArrivalListScreen ArrivalDetailsScreen NotificationScreen ReviewListScreen \
         BookAppointmentScreen PaymentScreen AppointmentSuccessScreen AppointmentFailureScreen RescheduleAppointmentScreen \
         CurrentAppointmentScreen PastAppointmentScreen \
-        RegisterScreen ForgotPasswordScreen VerifyOtpScreen VerifyScreen ChangePasswordScreen SettingsScreen; do
+        RegisterScreen ForgotPasswordScreen VerifyOtpScreen VerifyScreen ChangePasswordScreen SettingsScreen ProfileScreen; do
     "$TOOL" --screen "$screen" --size 450x900 --out "$OUT/${screen}_phone.png"
     "$TOOL" --screen "$screen" --size 1300x900 --desktop --out "$OUT/${screen}_desktop.png"
 done
+# The picture source sheet over the profile page.
+"$TOOL" --screen ProfileScreen --sheet PictureSourceSheet --size 450x900 --out "$OUT/PictureSourceSheet_phone.png"
+"$TOOL" --screen ProfileScreen --sheet PictureSourceSheet --size 1300x900 --desktop --out "$OUT/PictureSourceSheet_desktop.png"
 # The bottom sheets over the payment summary.
 for sheet in SelectPaymentScreen CouponCodeScreen; do
     "$TOOL" --screen PaymentScreen --sheet "$sheet" --size 450x900 --out "$OUT/${sheet}_phone.png"

@@ -12,6 +12,7 @@ PACKAGES=(
     clang libclang-rt-14-dev
     qt6-webview-dev qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine
     qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    qml6-module-qtcore qml6-module-qt-labs-folderlistmodel
 )
 
 missing=()

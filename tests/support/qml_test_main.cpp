@@ -1,4 +1,5 @@
 #include "app/app_setup.h"
+#include "picture_fixtures.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -15,7 +16,11 @@ public slots:
         orvane::initApplication();
         orvane::loadFontsAfterFirstFrame(nullptr);
     }
-    void qmlEngineAvailable(QQmlEngine *engine) { orvane::setupEngine(*engine); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        orvane::setupEngine(*engine);
+        qmlRegisterType<PictureFixtures>("OrvaneTest", 1, 0, "PictureFixtures");
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orvane, Setup)

@@ -2,6 +2,7 @@
 #include "app/app_setup.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
+#include "widgets/pictures/fake_picture_picker.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -86,8 +87,14 @@ int main(int argc, char *argv[])
         }
         navigator->push(&component, props.object().toVariantMap(), orvane::RouteKind::FadeThrough);
         const QString sheet = parser.value(QStringLiteral("sheet"));
-        if (kTypeName.match(sheet).hasMatch())
-            navigator->pushSheet(navigator->componentFor(sheet));
+        if (kTypeName.match(sheet).hasMatch()) {
+            QVariantMap sheetProps;
+            // The picture source sheet asks a picker; a picture is never taken here.
+            if (sheet == QLatin1String("PictureSourceSheet"))
+                sheetProps.insert(QStringLiteral("picker"),
+                                  QVariant::fromValue<QObject *>(new orvane::FakePicturePicker(&app)));
+            navigator->pushSheet(navigator->componentFor(sheet), sheetProps);
+        }
     }
     const QString out = parser.value(QStringLiteral("out"));
     QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &app, [window, out] {

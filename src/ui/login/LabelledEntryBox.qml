@@ -13,6 +13,9 @@ Column {
     // An inert decoration at the end of the box (the password eye).
     property string trailingIcon
     property real spaceBelow: 0
+    // The label's inset and the box's margin from each side.
+    property real labelInset: Style.pageMarginWide
+    property real boxMargin: Style.pageMargin
     readonly property alias entry: field
 
     // Return in the entry.
@@ -24,13 +27,13 @@ Column {
 
     LabelTextWidget {
         text: root.label
-        leftInset: Style.pageMarginWide
+        leftInset: root.labelInset
     }
 
     Rectangle {
         id: box
-        x: Style.pageMargin
-        width: root.width - 2 * Style.pageMargin
+        x: root.boxMargin
+        width: root.width - 2 * root.boxMargin
         height: field.implicitHeight + 2 * Style.spacingTiny
         color: Style.white
         border.width: 1

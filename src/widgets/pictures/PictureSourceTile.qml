@@ -8,6 +8,8 @@ TapButton {
 
     required property string iconName
     required property string label
+    // The icon, inset 24, inside a 3-wide outline.
+    readonly property real ringSize: 45 + 2 * 24 + 2 * 3
 
     // The 16 margin around each tile.
     leftInset: Style.spacingLarge
@@ -35,17 +37,15 @@ TapButton {
         Item {
             objectName: "pictureArea"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: ring.width
+            width: root.ringSize
             height: 120
 
             Rectangle {
-                id: ring
                 objectName: "ring"
                 anchors.centerIn: parent
-                // The icon, inset 24, inside a 3-wide outline.
-                width: 45 + 2 * 24 + 2 * 3
-                height: ring.width
-                radius: ring.width / 2
+                width: root.ringSize
+                height: root.ringSize
+                radius: root.ringSize / 2
                 color: "transparent"
                 border.width: 3
                 border.color: Style.colorAccent

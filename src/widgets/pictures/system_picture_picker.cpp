@@ -68,6 +68,7 @@ void SystemPicturePicker::openGallery()
     }
     dialog->setParent(this);
     m_dialog = dialog;
+    emit dialogChanged();
     QMetaObject::invokeMethod(dialog, "open");
 }
 
@@ -90,12 +91,18 @@ void SystemPicturePicker::openCamera()
     }
 }
 
+void SystemPicturePicker::closeDialog()
+{
+    if (!m_dialog)
+        return;
+    m_dialog->deleteLater();
+    m_dialog = nullptr;
+    emit dialogChanged();
+}
+
 void SystemPicturePicker::deliverFile(const QUrl &file)
 {
-    if (m_dialog) {
-        m_dialog->deleteLater();
-        m_dialog = nullptr;
-    }
+    closeDialog();
     if (!m_busy)
         return;
     const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
@@ -110,10 +117,7 @@ void SystemPicturePicker::deliverFile(const QUrl &file)
 
 void SystemPicturePicker::deliverNothing()
 {
-    if (m_dialog) {
-        m_dialog->deleteLater();
-        m_dialog = nullptr;
-    }
+    closeDialog();
     if (m_busy)
         answerLater(false);
 }

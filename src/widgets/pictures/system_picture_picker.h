@@ -18,6 +18,8 @@ class SystemPicturePicker : public PicturePicker {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by PicturePickers.create(page).")
+    // The gallery dialog while it is open.
+    Q_PROPERTY(QObject *dialog READ dialog NOTIFY dialogChanged)
 public:
     explicit SystemPicturePicker(QQuickItem *page);
 
@@ -40,11 +42,16 @@ public:
 
     // True while a request waits for its answer.
     [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] QObject *dialog() const { return m_dialog; }
+
+signals:
+    void dialogChanged();
 
 private:
     void openGallery();
     void openCamera();
     void answerLater(bool picked, const QString &path = {});
+    void closeDialog();
 
     QPointer<QQuickItem> m_page;
     QPointer<QObject> m_dialog;

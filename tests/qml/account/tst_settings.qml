@@ -189,7 +189,7 @@ Item {
             verify(findChild(t.settings, "notificationsSwitch").on);
         }
 
-        // Rows whose page may not be part of the app yet open it once it is.
+        // Rows that open their pages.
         function test_rowsOpenTheirPages_data() {
             return [
                 { tag: "profile", row: "profileRow", screen: "ProfileScreen" },
@@ -198,8 +198,6 @@ Item {
         }
 
         function test_rowsOpenTheirPages(data) {
-            if (!t.nav.componentFor(data.screen))
-                skip(data.screen + " is not part of the app yet");
             mouseClick(findChild(t.settings, data.row));
             t.settle();
             compare(t.topPage().objectName, data.screen);
