@@ -82,7 +82,7 @@ private:
 
     QString write(const QString &name, const QByteArray &bytes)
     {
-        const QString path = dir().filePath(name);
+        QString path = dir().filePath(name);
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
             return {};
