@@ -5,7 +5,8 @@ list(APPEND ORVANE_SOURCES
     widgets/bar_item.h widgets/bar_item.cpp
     widgets/bar_style.h widgets/bar_style.cpp
     widgets/snack_queue.h widgets/snack_queue.cpp
-    widgets/arc_item.h widgets/arc_item.cpp)
+    widgets/arc_item.h widgets/arc_item.cpp
+    widgets/round_glow.h widgets/round_glow.cpp)
 list(APPEND ORVANE_QML_FILES
     widgets/StyledText.qml
     widgets/TapButton.qml

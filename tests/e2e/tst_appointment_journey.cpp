@@ -15,21 +15,6 @@
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
-namespace {
-
-// With ORVANE_SHOT_DIR set, saves what the window shows as <name>_<layout>.png there.
-void shot(const AppDriver &app, const char *name)
-{
-    const QString dir = qEnvironmentVariable("ORVANE_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    const QString layout = qEnvironmentVariable("ORVANE_LAYOUT", QStringLiteral("phone"));
-    QTest::qWait(800); // pictures fade in
-    app.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), layout)));
-}
-
-} // namespace
-
 class TestAppointmentJourney : public QObject {
     Q_OBJECT
 private slots:
@@ -65,14 +50,14 @@ void TestAppointmentJourney::hubToInvoice()
     QQuickItem *hub = app.find("AppointmentScreen");
     QCOMPARE(app.findAll("currentCard", hub).size(), 3);
     QCOMPARE(app.findAll("pastCard", hub).size(), 3);
-    shot(app, "AppointmentScreen");
+    app.shot("AppointmentScreen");
 
     // The menu, then Escape: the menu closes and the shell stays.
     QQuickItem *card = app.findAll("currentCard", hub).constFirst();
     app.click(app.find("menuButton", card));
     QTRY_VERIFY(card->property("menu").value<QObject *>() &&
                 card->property("menu").value<QObject *>()->property("opened").toBool());
-    shot(app, "AppointmentMenu");
+    app.shot("AppointmentMenu");
     QSignalSpy exits(app.nav(), &orvane::Navigator::exitRequested);
     QTest::keyClick(app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!card->property("menu").value<QObject *>()->property("opened").toBool());
@@ -97,7 +82,7 @@ void TestAppointmentJourney::hubToInvoice()
     // It dims the whole shell, its bars too, not only the tab's body.
     QCOMPARE(app.find("cancelDialog")->parentItem(), app.find("HomeScreen"));
     QCOMPARE(app.find("cancelDialog")->height(), app.find("HomeScreen")->height());
-    shot(app, "CancelAppointmentDialog");
+    app.shot("CancelAppointmentDialog");
     QTest::keyClick(app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!app.find("cancelDialog"));
     QCOMPARE(exits.size(), 0);
@@ -108,7 +93,7 @@ void TestAppointmentJourney::hubToInvoice()
     app.click(app.find("cardDate", app.findAll("pastCard", hub).constFirst()));
     QTRY_VERIFY(app.find("AppointmentDetailsScreen") && app.settled());
     QCOMPARE(app.nav()->depth(), 2);
-    shot(app, "AppointmentDetailsScreen");
+    app.shot("AppointmentDetailsScreen");
 
     // "Download Invoice": a PDF in the Downloads folder and a message naming it.
     QQuickItem *details = app.find("AppointmentDetailsScreen");
@@ -122,7 +107,7 @@ void TestAppointmentJourney::hubToInvoice()
     QQuickItem *snack = app.find("snackBar", details);
     QVERIFY(snack);
     QCOMPARE(snack->property("text").toString(), QStringLiteral("Invoice saved as invoice-859685.pdf"));
-    shot(app, "AppointmentDetailsSnack");
+    app.shot("AppointmentDetailsSnack");
 
     // Back to the shell, still on the "Appointment" tab.
     QTest::keyClick(app.window(), Qt::Key_Escape);

@@ -20,17 +20,6 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
 
-// With ORVANE_SHOT_DIR set, saves what the window shows as <name>_<layout>.png there.
-void shot(const AppDriver &app, const char *name)
-{
-    const QString dir = qEnvironmentVariable("ORVANE_SHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    const QString layout = qEnvironmentVariable("ORVANE_LAYOUT", QStringLiteral("phone"));
-    QTest::qWait(1000); // pictures fade in
-    app.window()->grabWindow().save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), layout)));
-}
-
 // The add tile, the sheet's "Gallery", and the gallery's answer.
 void pickFromGallery(AppDriver &app, QQuickItem *page, const QString &path)
 {
@@ -84,7 +73,7 @@ void TestReviewJourney::writeReviewFromAppointments()
     QTRY_VERIFY(app.find("WriteReviewScreen") && app.settled());
     QCOMPARE(app.nav()->depth(), 2);
     QQuickItem *page = app.find("WriteReviewScreen");
-    shot(app, "WriteReviewScreen");
+    app.shot("WriteReviewScreen");
 
     // A face, then three pictures: the face stays chosen.
     app.click(app.find("face4", page));
@@ -101,7 +90,7 @@ void TestReviewJourney::writeReviewFromAppointments()
     QTRY_COMPARE(app.findAll("reviewImageTile", page).size(), 3);
     QCOMPARE(app.find("sentimentRating", page)->property("rating").toInt(), 4);
     AppDriver::bringIntoView(app.find("imagesRow", page));
-    shot(app, "WriteReviewScreen_filled");
+    app.shot("WriteReviewScreen_filled");
 
     // Back (Escape) returns to the tab, which is still there.
     QTest::keyClick(app.window(), Qt::Key_Escape);

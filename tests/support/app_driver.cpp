@@ -3,6 +3,7 @@
 #include "app/app_setup.h"
 #include "utils/navigator.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -89,6 +90,16 @@ void AppDriver::type(const char *text)
 {
     for (const char *c = text; *c; ++c)
         QTest::keyClick(m_window, *c);
+}
+
+void AppDriver::shot(const char *name) const
+{
+    const QString dir = qEnvironmentVariable("ORVANE_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    const QString layout = qEnvironmentVariable("ORVANE_LAYOUT", QStringLiteral("phone"));
+    QTest::qWait(1000); // pictures fade in
+    m_window->grabWindow().save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), layout)));
 }
 
 bool AppDriver::settled() const

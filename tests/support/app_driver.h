@@ -44,6 +44,10 @@ public:
     void click(const char *name, QQuickItem *from = nullptr);
     void type(const char *text);
 
+    // With ORVANE_SHOT_DIR set, saves what the window shows, once its pictures have faded in,
+    // as <name>_<layout>.png there.
+    void shot(const char *name) const;
+
     // The top page has arrived and nothing is still leaving.
     [[nodiscard]] bool settled() const;
 

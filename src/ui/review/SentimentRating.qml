@@ -43,14 +43,14 @@ Item {
             Accessible.checked: face.lit
             onClicked: root.rule.tap(face.position)
 
-            SoftGlow {
+            RoundGlow {
                 objectName: "faceGlow"
+                readonly property real glowReach: root.rule.glowSpread + Style.spacingSmall
                 anchors.centerIn: parent
-                width: implicitWidth
-                height: implicitHeight
+                width: parent.width + 2 * glowReach
+                height: parent.height + 2 * glowReach
                 z: -1
                 visible: root.rule.dragging
-                diameter: root.rule.itemSize
                 spread: root.rule.glowSpread
                 blur: Style.spacingSmall
                 color: Style.withAlpha(root.rule.glowColor, 70)

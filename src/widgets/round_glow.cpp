@@ -1,4 +1,4 @@
-#include "ui/profile/round_glow.h"
+#include "widgets/round_glow.h"
 
 #include <QPainter>
 #include <QRadialGradient>
