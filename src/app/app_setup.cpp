@@ -2,6 +2,7 @@
 
 #include "values/style.h"
 #include "widgets/icon_provider.h"
+#include "widgets/prefetched_images.h"
 
 #include <QLocale>
 #include <QQmlEngine>
@@ -15,6 +16,8 @@ namespace orvane {
 void initApplication()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The splash's logo decodes on another core while the engine starts.
+    PrefetchedImages::prefetch(QStringLiteral("assets/logo.png"));
 }
 
 void loadFontsAfterFirstFrame(QQuickWindow *window)
@@ -35,6 +38,7 @@ void setupEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider());
+    engine.addImageProvider(QStringLiteral("prefetched"), new PrefetchedImages());
 }
 
 } // namespace orvane

@@ -5,11 +5,12 @@ class QQuickWindow;
 
 namespace orvane {
 
-// Process-wide set-up shared by the app, the tests and the tools: locale and style.
+// Process-wide set-up shared by the app, the tests and the tools: locale, style, and the
+// splash logo's decode started early.
 void initApplication();
 // Loads the app's fonts once the window has shown its first frame (at once without a window).
 void loadFontsAfterFirstFrame(QQuickWindow *window);
-// Engine set-up: the icon provider and the module's import path.
+// Engine set-up: the image providers and the module's import path.
 void setupEngine(QQmlEngine &engine);
 
 } // namespace orvane

@@ -4,7 +4,7 @@ import QtQuick
 Image {
     id: root
 
-    source: "qrc:/assets/logo.png"
+    source: "image://prefetched/assets/logo.png"
     height: 150
     width: root.implicitHeight > 0 ? 150 * root.implicitWidth / root.implicitHeight : 0
     sourceSize.height: 300

@@ -1,5 +1,6 @@
 list(APPEND ORVANE_SOURCES
     widgets/icon_provider.h widgets/icon_provider.cpp
+    widgets/prefetched_images.h widgets/prefetched_images.cpp
     widgets/rounded_image.h widgets/rounded_image.cpp
     widgets/picture_decoder.h widgets/picture_decoder.cpp
     widgets/bar_item.h widgets/bar_item.cpp

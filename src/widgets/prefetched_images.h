@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+namespace orvane {
+
+// Packaged pictures decoded ahead of need on a thread of their own, so the first frame does
+// not wait for them: "image://prefetched/<resource path>", e.g. "image://prefetched/assets/logo.png".
+// A picture nobody prefetched is decoded when asked for; only the app's own resources are read.
+class PrefetchedImages : public QQuickImageProvider {
+public:
+    PrefetchedImages();
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+    // Starts decoding ":/<path>" now; a later request waits for it instead of decoding again.
+    static void prefetch(const QString &path);
+};
+
+} // namespace orvane
