@@ -29,16 +29,19 @@ AppPage {
         color: "black"
     }
 
+    CameraDevices {
+        id: devices
+    }
+
     CaptureSession {
         camera: Camera {
             id: camera
             objectName: "camera"
-            cameraDevice: root.picker.preferredCamera()
+            cameraDevice: devices.preferred()
             active: true
         }
         imageCapture: ImageCapture {
             id: capture
-            quality: ImageCapture.VeryHighQuality
             onImageSaved: (requestId, path) => root.deliver(path)
         }
         videoOutput: viewfinder

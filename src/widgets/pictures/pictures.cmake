@@ -9,4 +9,5 @@ list(APPEND ORVANE_QML_FILES
     widgets/pictures/PictureSourceSheet.qml
     widgets/pictures/PictureSourceTile.qml
     widgets/pictures/GalleryDialog.qml
+    widgets/pictures/CameraDevices.qml
     widgets/pictures/CameraCaptureScreen.qml)

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMediaDevices>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -14,6 +13,8 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcPicker, "orvane.picker", QtInfoMsg)
 
@@ -122,19 +123,20 @@ void SystemPicturePicker::deliverNothing()
         answerLater(false);
 }
 
-QCameraDevice SystemPicturePicker::preferredCamera()
+bool SystemPicturePicker::hasCamera() const
 {
-    const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
-    for (const QCameraDevice &camera : cameras) {
-        if (camera.position() == QCameraDevice::BackFace)
-            return camera;
+    QQmlEngine *engine = m_page ? qmlEngine(m_page) : nullptr;
+    if (!engine)
+        return false;
+    QQmlComponent component(engine);
+    component.setData(QByteArrayLiteral("import Orvane\nCameraDevices {}\n"),
+                      QUrl(QStringLiteral("qrc:/Orvane/pictures/CameraDevices.qml")));
+    const std::unique_ptr<QObject> devices(component.create(qmlContext(m_page)));
+    if (!devices) {
+        qCWarning(lcPicker) << "no camera list:" << component.errors();
+        return false;
     }
-    return cameras.isEmpty() ? QCameraDevice() : QMediaDevices::defaultVideoInput();
-}
-
-bool SystemPicturePicker::hasCamera()
-{
-    return !QMediaDevices::videoInputs().isEmpty();
+    return devices->property("any").toBool();
 }
 
 QString SystemPicturePicker::captureFolder()

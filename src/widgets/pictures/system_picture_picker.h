@@ -2,7 +2,6 @@
 
 #include "widgets/pictures/picture_picker.h"
 
-#include <QCameraDevice>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -25,9 +24,8 @@ public:
 
     void getImage(orvane::PicturePicker::Source source) override;
 
-    // The camera to use: the rear one where there is one, else the default. Null without a camera.
-    [[nodiscard]] Q_INVOKABLE static QCameraDevice preferredCamera();
-    [[nodiscard]] static bool hasCamera();
+    // Whether the machine has a camera to open (asked through QML, see CameraDevices.qml).
+    [[nodiscard]] bool hasCamera() const;
 
     // A new file name in the app's picture folder (made if missing); never an existing file.
     // Empty when the folder cannot be made.

@@ -77,6 +77,21 @@ Item {
             tryCompare(t.nothingSpy, "count", 2);
         }
 
+        // The capture page still builds here (its camera list comes from QML) and says that the
+        // camera is missing; closing it hands nothing over.
+        function test_capturePageWithoutCamera() {
+            const component = t.nav.componentFor("CameraCaptureScreen");
+            verify(component, "the capture page is in the module");
+            const page = component.createObject(stage, { picker: t.picker, width: 450, height: 900 });
+            verify(page, "the capture page builds");
+            const camera = findChild(page, "camera");
+            compare(camera.cameraDevice.description, "", "no camera device is chosen");
+            tryVerify(() => findChild(page, "cameraMessage").visible, 2000, "the missing camera is said");
+            page.destroy();
+            wait(50);
+            compare(t.pickedSpy.count, 0);
+        }
+
         // The gallery dialog, answered as a person would answer it.
         function test_gallery_data() {
             return [
