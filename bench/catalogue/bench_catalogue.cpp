@@ -226,7 +226,8 @@ struct Stage {
 };
 
 // Scrolls a flickable (list, grid or page) from its start to its end, a screen at a time.
-int scrollThrough(Stage &stage, QQuickItem *flickable, bool horizontal = false)
+// Scrolls half a view at a time to the end; with settle, then waits for the last pictures.
+int scrollThrough(Stage &stage, QQuickItem *flickable, bool horizontal = false, bool settle = true)
 {
     if (!flickable)
         return 0;
@@ -239,10 +240,15 @@ int scrollThrough(Stage &stage, QQuickItem *flickable, bool horizontal = false)
         ++steps;
         stage.nextFrame();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // processEvents() leaves deleteLater() alone; the app's event loop would delete the
+        // delegates the views let go of, so do it here too.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QThread::msleep(200); // let the decoders finish the last pictures
-    QCoreApplication::processEvents();
-    stage.nextFrame();
+    if (settle) {
+        QThread::msleep(200); // let the decoders finish the last pictures
+        QCoreApplication::processEvents();
+        stage.nextFrame();
+    }
     return steps;
 }
 
@@ -495,7 +501,7 @@ int benchManyCategories()
     const long loadedPeak = statusKb("VmHWM:");
     QQuickItem *page = findItem(dashboard, QStringLiteral("dashboardPage"));
     meter.start();
-    const int steps = scrollThrough(stage, page);
+    const int steps = scrollThrough(stage, page, false, false); // the settling wait is no stall
     meter.stop();
     int tiles = 0;
     std::function<void(QQuickItem *)> count = [&](QQuickItem *item) {
