@@ -2,8 +2,6 @@
 
 #include "widgets/picture_decoder.h"
 
-#include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -13,11 +11,6 @@ namespace orvane {
 RoundedImage::RoundedImage(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-}
-
-QImage RoundedImage::decode(const QUrl &source, const QSize &target, bool cover)
-{
-    return PictureDecoder::decode(source, target, cover);
 }
 
 void RoundedImage::setSource(const QUrl &source)
@@ -53,6 +46,17 @@ void RoundedImage::setCover(bool cover)
         return;
     m_cover = cover;
     emit coverChanged();
+    emit paintedRectChanged();
+    reload();
+}
+
+void RoundedImage::setEnlarge(bool enlarge)
+{
+    if (m_enlarge == enlarge)
+        return;
+    m_enlarge = enlarge;
+    emit enlargeChanged();
+    emit paintedRectChanged();
     reload();
 }
 
@@ -64,11 +68,39 @@ void RoundedImage::setStatus(Status status)
     emit statusChanged();
 }
 
+void RoundedImage::setImage(const QImage &image)
+{
+    m_image = image;
+    emit paintedRectChanged();
+    update();
+}
+
+QRectF RoundedImage::placement(const QSizeF &picture, const QSizeF &box, bool cover, bool enlarge)
+{
+    if (picture.isEmpty() || box.isEmpty())
+        return {};
+    QSizeF drawn = picture;
+    if (cover)
+        drawn = picture.scaled(box, Qt::KeepAspectRatioByExpanding);
+    else if (enlarge || picture.width() > box.width() || picture.height() > box.height())
+        drawn = picture.scaled(box, Qt::KeepAspectRatio);
+    return {(box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2, drawn.width(), drawn.height()};
+}
+
+QRectF RoundedImage::paintedRect() const
+{
+    if (m_image.isNull())
+        return {};
+    return placement(QSizeF(m_image.size()), size(), m_cover, m_enlarge);
+}
+
 void RoundedImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() != oldGeometry.size()) {
+        emit paintedRectChanged();
         reload();
+    }
 }
 
 void RoundedImage::componentComplete()
@@ -84,36 +116,41 @@ void RoundedImage::reload()
     ++m_generation;
     if (m_source.isEmpty()) {
         PictureDecoder::cancel(this);
-        m_image = QImage();
         m_loadedFor = QSize();
         m_loadedSource.clear();
+        setImage(QImage());
         setStatus(Null);
-        update();
         return;
     }
-    // Decode at the shown size, with head room for the device pixel ratio and the app's scaling.
+    // Decode at the shown size, with head room for the device pixel ratio and the app's
+    // scaling. The decoder never scales up, so a smaller picture keeps its own pixels, which
+    // is what an unenlarged picture is placed by; that one is decoded at the box's own device
+    // size, so that it is drawn pixel for pixel rather than resampled twice.
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize target = (size() * dpr * 1.5).toSize().boundedTo(QSize(2048, 2048));
+    const qreal headRoom = (m_cover || m_enlarge) ? 1.5 : 1.0;
+    const QSize target = (size() * dpr * headRoom).toSize().boundedTo(QSize(2048, 2048));
     if (target.isEmpty())
         return;
     // A bigger box needs a sharper decode; a new source or fit always needs a new one.
-    if (m_status == Ready && m_loadedSource == m_source && m_loadedCover == m_cover &&
-        m_loadedFor.width() >= target.width() && m_loadedFor.height() >= target.height() && !m_image.isNull())
+    const bool sameFit = m_loadedCover == m_cover && m_loadedEnlarge == m_enlarge;
+    if (m_status == Ready && m_loadedSource == m_source && sameFit && m_loadedFor.width() >= target.width() &&
+        m_loadedFor.height() >= target.height() && !m_image.isNull())
         return;
     setStatus(Loading);
     const quint64 generation = m_generation;
     const QUrl source = m_source;
     const bool cover = m_cover;
+    const bool enlarge = m_enlarge;
     PictureDecoder::request(this, source, target, cover,
-                            [this, source, target, cover, generation](const QImage &image) {
+                            [this, source, target, cover, enlarge, generation](const QImage &image) {
                                 if (generation != m_generation)
                                     return;
-                                m_image = image;
                                 m_loadedFor = target;
                                 m_loadedSource = source;
                                 m_loadedCover = cover;
-                                setStatus(m_image.isNull() ? Error : Ready);
-                                update();
+                                m_loadedEnlarge = enlarge;
+                                setImage(image);
+                                setStatus(image.isNull() ? Error : Ready);
                             });
 }
 
@@ -130,12 +167,7 @@ void RoundedImage::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(clip);
-    const QSizeF imageSize = m_image.size();
-    QSizeF drawn =
-        imageSize.scaled(box.size(), m_cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    const QRectF target((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2, drawn.width(),
-                        drawn.height());
-    painter->drawImage(target, m_image);
+    painter->drawImage(paintedRect(), m_image);
 }
 
 } // namespace orvane

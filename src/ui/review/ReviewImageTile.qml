@@ -24,12 +24,15 @@ Rectangle {
     border.width: 3
     border.color: Style.colorPrimary
 
-    FittedPicture {
+    // Drawn whole: scaled down when too large, never enlarged.
+    RoundedImage {
         id: picture
         objectName: "tilePicture"
         anchors.fill: parent
         anchors.margins: root.border.width
         radius: Style.radiusSmall
+        cover: false
+        enlarge: false
         source: root.source
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTr("Review picture %1").arg(root.index + 1)

@@ -181,7 +181,7 @@ Item {
             compare(tileSources(page), tc.files);
             // The pictures are drawn.
             for (const tile of tiles(page))
-                tryCompare(tile.picture, "status", FittedPicture.Ready);
+                tryCompare(tile.picture, "status", RoundedImage.Ready);
             const middle = tiles(page)[1];
             tap(middle.badge);
             verify(page.removeDialog.opened);
@@ -368,7 +368,7 @@ Item {
             // Tiles still come in after the late width.
             pick(page, tc.files[0]);
             tryCompare(page.imageList, "count", 1);
-            tryCompare(tiles(page)[0].picture, "status", FittedPicture.Ready);
+            tryCompare(tiles(page)[0].picture, "status", RoundedImage.Ready);
         }
 
         function test_notAPictureLeavesAnEmptyTile() {
@@ -377,7 +377,7 @@ Item {
             pick(page, notes);
             tryCompare(page.imageList, "count", 1);
             const tile = tiles(page)[0];
-            tryCompare(tile.picture, "status", FittedPicture.Error);
+            tryCompare(tile.picture, "status", RoundedImage.Error);
             // It can still be removed.
             tap(tile.badge);
             mouseClick(findChild(page.removeDialog, "dialogPositive"));
