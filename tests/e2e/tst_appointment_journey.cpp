@@ -11,7 +11,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 

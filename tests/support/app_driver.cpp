@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 
 AppDriver::AppDriver() = default;
 AppDriver::~AppDriver() = default;

@@ -2,7 +2,7 @@
 #include "ui/verify/code_entry_controller.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using orvane::CodeEntryController;
 

@@ -2,7 +2,7 @@
 #include "ui/settings/settings_controller.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using orvane::SettingsController;
 

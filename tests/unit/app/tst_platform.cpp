@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtTest>
+#include <QTest>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 

@@ -1,6 +1,7 @@
 #include "app/responsive.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using orvane::responsiveGeometry;
 

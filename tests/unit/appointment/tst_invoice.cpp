@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using orvane::Invoice;
 using orvane::InvoiceWriter;

@@ -1,7 +1,7 @@
 #include "ui/appointment/scroll_direction_tracker.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using orvane::ScrollDirectionTracker;
 using Direction = ScrollDirectionTracker::Direction;

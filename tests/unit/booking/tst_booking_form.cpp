@@ -3,7 +3,7 @@
 #include "ui/booking/select_payment_controller.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdlib>
 #include <ctime>

@@ -1,6 +1,6 @@
 #include "ui/booking/confetti_simulation.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace orvane;
 

@@ -5,7 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTimeZone>
-#include <QtTest>
+#include <QTest>
 
 using namespace orvane;
 

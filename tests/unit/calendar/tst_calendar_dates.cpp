@@ -4,7 +4,7 @@
 #include "widgets/calendar/widgets/calendar_core.h"
 
 #include <QTimeZone>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

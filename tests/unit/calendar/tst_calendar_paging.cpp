@@ -4,7 +4,7 @@
 #include "widgets/calendar/widgets/calendar_page_controller.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -1,6 +1,14 @@
 #include "ui/home/catalogue_layout.h"
+#include "utils/context_x.h"
+#include "utils/platform.h"
 
-#include <QtTest>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 using namespace orvane;
 
@@ -52,6 +60,37 @@ private slots:
         QCOMPARE(CatalogueLayout::arrivalTileRatio(desktop, w), arrivalRatio);
     }
 
+    // The screens read these through CatalogueMetrics, which follows the engine's own layout
+    // size and platform.
+    void metricsFollowLayoutAndPlatform()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Orvane\nQtObject {\n"
+                          "  property real banner: CatalogueMetrics.bannerHeight\n"
+                          "  property int columns: CatalogueMetrics.categoryColumns\n"
+                          "  property real ratio: CatalogueMetrics.arrivalTileRatio\n}\n",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *context = engine.singletonInstance<ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX"));
+        auto *platform = engine.singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
+        QVERIFY(context && platform);
+        platform->overrideForTesting(0);
+        context->setSize(450, 900);
+        QCOMPARE(object->property("banner").toDouble(), 198.0);
+        QCOMPARE(object->property("columns").toInt(), 3);
+        QCOMPARE(object->property("ratio").toDouble(), 0.85);
+
+        context->setSize(1310, 600);
+        QCOMPARE(object->property("banner").toDouble(), 132.0);
+        platform->overrideForTesting(1);
+        QCOMPARE(object->property("banner").toDouble(), 180.0);
+        QCOMPARE(object->property("columns").toInt(), 4);
+        QCOMPARE(object->property("ratio").toDouble(), 1.0);
+    }
+
     void specialistAndDetailsValues()
     {
         QCOMPARE(CatalogueLayout::specialistPictureWidth(false), 120.0);
@@ -72,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCatalogueLayout)
+QTEST_MAIN(TstCatalogueLayout)
 #include "tst_catalogue_layout.moc"

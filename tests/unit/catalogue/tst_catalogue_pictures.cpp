@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTextLayout>
-#include <QtTest>
+#include <QTest>
 
 using namespace orvane;
 

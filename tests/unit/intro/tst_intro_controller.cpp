@@ -1,6 +1,6 @@
 #include "ui/intro/intro_controller.h"
 
-#include <QtTest>
+#include <QTest>
 
 using orvane::IntroController;
 

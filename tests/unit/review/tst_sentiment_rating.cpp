@@ -1,7 +1,7 @@
 #include "ui/review/sentiment_rating_controller.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

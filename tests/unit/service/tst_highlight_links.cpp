@@ -3,7 +3,7 @@
 
 #include <QDesktopServices>
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
 using namespace orvane;
 

@@ -5,7 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace orvane;
 

@@ -1,7 +1,7 @@
 #include "utils/curves.h"
 
 #include <QEasingCurve>
-#include <QtTest>
+#include <QTest>
 
 using orvane::Curves;
 

@@ -1,7 +1,8 @@
 #include "utils/navigator.h"
 
 #include <QAbstractItemModelTester>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using orvane::Navigator;
 using orvane::RouteKind;

@@ -2,7 +2,7 @@
 #include "utils/url_launcher_utils.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using orvane::RecordingLinkOpener;
 using orvane::URLLauncherUtils;

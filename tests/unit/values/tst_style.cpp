@@ -1,7 +1,7 @@
 #include "values/style.h"
 
 #include <QGuiApplication>
-#include <QtTest>
+#include <QTest>
 
 using orvane::Style;
 using orvane::TextStyle;
