@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything, lints it (scripts/lint.sh: any qmllint or clang-tidy
-# warning fails), runs every test offscreen and fuzzes the catalogue reader for 60 seconds;
-# with ORVANE_SANITIZED_TESTS=1 it also runs the suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Any failure, finding or sanitizer report fails.
+# Sets up the machine and checks everything, in this order:
+#  1. builds the app and its tests (scripts/build.sh) and lints them (scripts/lint.sh: qmllint
+#     and clang-tidy);
+#  2. runs every test offscreen;
+#  3. fuzzes the catalogue reader for 60 seconds;
+#  4. builds the suite again with clang under AddressSanitizer and UndefinedBehaviorSanitizer
+#     and runs it there.
+# Any failure, lint warning, finding or sanitizer report fails. ORVANE_SANITIZED_TESTS=0 skips
+# the sanitized suite for a quicker local run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT="$PWD"
 JOBS="$(nproc)"
 GENERATOR=()
 if command -v ninja >/dev/null 2>&1; then GENERATOR=(-G Ninja); fi
+BUILD_DIR="${ORVANE_BUILD_DIR:-build}"
+SECONDS=0
+step() { printf '== %s (at %d:%02d)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
 
 bash scripts/setup.sh
 
-echo "== normal suite"
+step "build"
 bash scripts/build.sh
-echo "== lint"
+step "lint"
 bash scripts/lint.sh
-(cd "${ORVANE_BUILD_DIR:-build}" &&
+step "normal suite"
+(cd "$BUILD_DIR" &&
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$JOBS")
 
-echo "== fuzz run of the catalogue reader (60 s)"
+step "fuzz run of the catalogue reader (60 s)"
 FUZZ_DIR="${ORVANE_FUZZ_BUILD_DIR:-build-fuzz}"
 if [ ! -f "$FUZZ_DIR/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -33,11 +42,12 @@ trap 'rm -rf "$FINDINGS"' EXIT
 "$FUZZ_DIR/tests/fuzz/fuzz_home_document" -seed=1 -max_total_time=60 -max_len=65536 -print_final_stats=1 \
     -dict=tests/fuzz/json.dict -artifact_prefix="$FUZZ_DIR/" "$FINDINGS" tests/fuzz/corpus
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer adds about a
-# quarter of an hour on a 2-core machine, so it runs when ORVANE_SANITIZED_TESTS=1.
-if [ "${ORVANE_SANITIZED_TESTS:-0}" != "1" ]; then exit 0; fi
+if [ "${ORVANE_SANITIZED_TESTS:-1}" = "0" ]; then
+    step "done"
+    exit 0
+fi
 
-echo "== sanitized suite (AddressSanitizer, UndefinedBehaviorSanitizer)"
+step "sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 SAN_DIR="${ORVANE_SANITIZE_BUILD_DIR:-build-sanitize}"
 if [ ! -f "$SAN_DIR/CMakeCache.txt" ]; then
     # clang at -O1 without debug information: the checks need no more, and it builds in half the time.
@@ -45,8 +55,10 @@ if [ ! -f "$SAN_DIR/CMakeCache.txt" ]; then
         -DCMAKE_BUILD_TYPE=None -DORVANE_SANITIZE=ON
 fi
 cmake --build "$SAN_DIR" --parallel "$JOBS"
+step "sanitized suite"
 (cd "$SAN_DIR" &&
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0" \
     LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900 -j"$JOBS")
+step "done"
