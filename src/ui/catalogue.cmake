@@ -19,7 +19,8 @@ list(APPEND ORVANE_SOURCES
     ui/home/dashboard_controller.h ui/home/dashboard_controller.cpp
     ui/home/specialist_list_controller.h ui/home/specialist_list_controller.cpp
     ui/home/arrival_list_controller.h ui/home/arrival_list_controller.cpp
-    ui/home/catalogue_layout.h ui/home/catalogue_layout.cpp)
+    ui/home/catalogue_layout.h ui/home/catalogue_layout.cpp
+    ui/home/catalogue_metrics.h ui/home/catalogue_metrics.cpp)
 list(APPEND ORVANE_QML_FILES
     ui/home/DashboardScreen.qml
     ui/home/CategoryTile.qml
@@ -35,6 +36,4 @@ list(APPEND ORVANE_QML_FILES
     ui/home/ArrivalDetailsScreen.qml
     ui/notification/NotificationScreen.qml
     ui/review/ReviewEntry.qml
-    ui/review/ReviewListScreen.qml
-    ui/home/CatalogueMetrics.qml)
-list(APPEND ORVANE_SINGLETON_QML ui/home/CatalogueMetrics.qml)
+    ui/review/ReviewListScreen.qml)

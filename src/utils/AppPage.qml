@@ -14,19 +14,17 @@ Item {
 
     clip: true
 
-    // The page's snack bar, made with its first message.
-    property SnackBar snackBar: null
+    // The page's snack bar, made with its first message. Its type loads only then, so that
+    // it stays off the start-up path: every page, the splash included, is an AppPage.
+    property var snackBar: null
 
     // Queues a snack message at the bottom of this page; messages show one after another.
     function showSnack(message: string) {
-        if (!root.snackBar)
-            root.snackBar = snackComponent.createObject(root, { objectName: "snackBar" });
+        if (!root.snackBar) {
+            const component = Qt.createComponent(Qt.resolvedUrl("../widgets/SnackBar.qml"));
+            root.snackBar = component.createObject(root, { objectName: "snackBar" });
+        }
         root.snackBar.show(message);
-    }
-
-    Component {
-        id: snackComponent
-        SnackBar {}
     }
 
     // Pops this page, and only this one.
