@@ -10,11 +10,15 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 int main(int argc, char *argv[])
 {
+    markPhase("main");
     QGuiApplication app(argc, argv);
+    markPhase("app");
     orvane::initApplication();
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);
+    markPhase("setup");
     engine.load(QUrl(QStringLiteral("qrc:/Orvane/app/MyApp.qml")));
+    markPhase("load");
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

@@ -28,6 +28,15 @@ inline long peakRssKb()
     return -1;
 }
 
+// With ORVANE_PROBE_PHASES set, prints the wall-clock time of a named point of the start-up
+// ("phase-load-ns ..."), to see where the time goes; the runner ignores these lines.
+inline void markPhase(const char *name)
+{
+    static const bool enabled = qEnvironmentVariableIsSet("ORVANE_PROBE_PHASES");
+    if (enabled)
+        std::printf("phase-%s-ns %lld\n", name, wallClockNs());
+}
+
 inline void installFirstFrameProbe(QQuickWindow *window)
 {
     QObject::connect(
