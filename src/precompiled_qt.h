@@ -1,5 +1,5 @@
 // Qt headers that nearly every file of the module includes, compiled once per build: they
-// are most of each file's compile time (and of the lint run, which reuses them).
+// are most of each file's compile time.
 #pragma once
 
 #include <QtCore/QAbstractListModel>
