@@ -1,9 +1,9 @@
 #include "widgets/icon_provider.h"
 
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 
 Q_LOGGING_CATEGORY(lcIcons, "orvane.icons", QtInfoMsg)
 
@@ -28,18 +28,23 @@ QImage IconProvider::requestImage(const QString &id, QSize *size, const QSize &r
         target.setHeight(target.width());
     target = target.boundedTo(QSize(1024, 1024));
 
-    QImage image(target, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
     // Only plain names: the id never reaches outside the packaged icon folder.
     static const QRegularExpression kSafeName(QStringLiteral("^[a-z0-9_]+$"));
-    QSvgRenderer renderer;
-    if (!kSafeName.match(name).hasMatch() ||
-        !renderer.load(QStringLiteral(":/assets/icons/%1.svg").arg(name))) {
+    QImage image;
+    if (kSafeName.match(name).hasMatch()) {
+        // Qt's svg image plugin draws the icon, so the SVG library loads with the first icon
+        // rather than with the app: the splash has none.
+        QImageReader reader(QStringLiteral(":/assets/icons/%1.svg").arg(name), "svg");
+        reader.setScaledSize(target);
+        image = reader.read();
+    }
+    if (image.isNull()) {
         qCWarning(lcIcons) << "unknown icon" << name;
+        image = QImage(target, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
     } else {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
         QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
         p.fillRect(image.rect(), color);
     }
