@@ -8,7 +8,6 @@ list(APPEND ORVANE_SOURCES
     utils/foreign_types.h)
 list(APPEND ORVANE_QML_FILES
     utils/NavigatorView.qml
-    utils/RouteHost.qml
     utils/AppPage.qml
     utils/ScaffoldPage.qml)
 # Outgoing links (dialer, map, YouTube) and the platform edge that opens them.

@@ -1,4 +1,3 @@
 list(APPEND ORVANE_SOURCES values/style.h values/style.cpp)
 list(APPEND ORVANE_QML_FILES
-    values/StartGradientBg.qml
     values/StandardBackdrop.qml)
