@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
+#include <unistd.h>
 
 // Prints the wall-clock time of the window's first frame and, a moment later, the peak
 // resident memory, then quits. The runner subtracts the time it started the process.
@@ -37,6 +39,20 @@ inline void markPhase(const char *name)
         std::printf("phase-%s-ns %lld\n", name, wallClockNs());
 }
 
+// With ORVANE_PROBE_PHASES set, prints the process's CPU time and page faults so far, to tell
+// work from waiting.
+inline void printUsage()
+{
+    static const bool enabled = qEnvironmentVariableIsSet("ORVANE_PROBE_PHASES");
+    if (!enabled)
+        return;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    std::printf("usage-user-ms %.1f\nusage-sys-ms %.1f\nusage-minflt %ld\nusage-majflt %ld\n", ms(usage.ru_utime),
+                ms(usage.ru_stime), usage.ru_minflt, usage.ru_majflt);
+}
+
 inline void installFirstFrameProbe(QQuickWindow *window)
 {
     QObject::connect(
@@ -47,7 +63,12 @@ inline void installFirstFrameProbe(QQuickWindow *window)
                 return;
             seen = true;
             std::printf("first-frame-ns %lld\n", wallClockNs());
+            printUsage();
             std::fflush(stdout);
+            // For counting instructions up to the first frame (valgrind --tool=callgrind):
+            // that count repeats exactly from run to run, where times do not.
+            if (qEnvironmentVariableIsSet("ORVANE_PROBE_EXIT_AT_FIRST_FRAME"))
+                _exit(0);
             QTimer::singleShot(1000, qApp, [] {
                 std::printf("peak-rss-kb %ld\n", peakRssKb());
                 std::fflush(stdout);
