@@ -31,12 +31,16 @@ inline long peakRssKb()
 }
 
 // With ORVANE_PROBE_PHASES set, prints the wall-clock time of a named point of the start-up
-// ("phase-load-ns ..."), to see where the time goes; the runner ignores these lines.
+// ("phase-load-ns ...") and the page faults so far ("faults-load ..."), to see where the time
+// goes; the runner ignores these lines.
 inline void markPhase(const char *name)
 {
     static const bool enabled = qEnvironmentVariableIsSet("ORVANE_PROBE_PHASES");
-    if (enabled)
-        std::printf("phase-%s-ns %lld\n", name, wallClockNs());
+    if (!enabled)
+        return;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("phase-%s-ns %lld\nfaults-%s %ld\n", name, wallClockNs(), name, usage.ru_minflt);
 }
 
 // With ORVANE_PROBE_PHASES set, prints the process's CPU time and page faults so far, to tell
