@@ -1,5 +1,6 @@
 #include "widgets/prefetched_images.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
@@ -12,7 +13,11 @@ namespace {
 
 QImage decodeResource(const QString &path)
 {
-    QImageReader reader(QStringLiteral(":/") + path);
+    // The format comes from the name, and guessing is off: a guessing reader asks every image
+    // plugin whether it reads the file, which loads them all (and the SVG and JPEG libraries)
+    // while the app starts.
+    QImageReader reader(QStringLiteral(":/") + path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     // The scene graph uploads premultiplied pixels; converting here keeps that off the UI thread.
     if (!image.isNull() && image.hasAlphaChannel())
