@@ -1,4 +1,5 @@
 #include "app/app_setup.h"
+#include "app/startup_heap.h"
 #include "ui/home/catalogue_option.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@ Q_LOGGING_CATEGORY(lcApp, "orvane.app", QtInfoMsg)
 
 int main(int argc, char *argv[])
 {
+    orvane::reserveStartupHeap();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Orvane"));
     orvane::initApplication();
@@ -35,6 +37,6 @@ int main(int argc, char *argv[])
     engine.load(root);
     if (engine.rootObjects().isEmpty())
         return 1;
-    orvane::loadFontsAfterFirstFrame(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    orvane::finishStartup(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     return QGuiApplication::exec();
 }

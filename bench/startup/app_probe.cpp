@@ -1,5 +1,6 @@
 // The app's own start-up, as main() does it, with a first-frame probe.
 #include "app/app_setup.h"
+#include "app/startup_heap.h"
 #include "probe.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,7 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 int main(int argc, char *argv[])
 {
+    orvane::reserveStartupHeap();
     markPhase("main");
     QGuiApplication app(argc, argv);
     markPhase("app");
@@ -22,7 +24,7 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    orvane::loadFontsAfterFirstFrame(window);
+    orvane::finishStartup(window);
     installFirstFrameProbe(window);
     return QGuiApplication::exec();
 }

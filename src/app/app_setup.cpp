@@ -1,5 +1,7 @@
 #include "app/app_setup.h"
 
+#include "app/startup_heap.h"
+
 #include "values/style.h"
 #include "widgets/icon_provider.h"
 #include "widgets/prefetched_images.h"
@@ -20,16 +22,18 @@ void initApplication()
     PrefetchedImages::prefetch(QStringLiteral("assets/logo.png"));
 }
 
-void loadFontsAfterFirstFrame(QQuickWindow *window)
+void finishStartup(QQuickWindow *window)
 {
     // The splash shows no text, so the faces load once it is on screen, not before.
     if (!window) {
+        releaseStartupHeap();
         loadAppFonts();
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
         QObject::disconnect(*connection);
+        releaseStartupHeap();
         QTimer::singleShot(0, [] { loadAppFonts(); });
     });
 }

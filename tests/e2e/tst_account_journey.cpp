@@ -28,7 +28,7 @@ private:
 void TestAccountJourney::initTestCase()
 {
     orvane::initApplication();
-    orvane::loadFontsAfterFirstFrame(nullptr);
+    orvane::finishStartup(nullptr);
 }
 
 void TestAccountJourney::init()

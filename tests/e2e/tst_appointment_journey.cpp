@@ -32,7 +32,7 @@ void TestAppointmentJourney::initTestCase()
     // Read when the invoice writer is made: the journey never writes into the real Downloads.
     qputenv("ORVANE_DOWNLOADS_DIR", m_downloads.path().toLocal8Bit());
     orvane::initApplication();
-    orvane::loadFontsAfterFirstFrame(nullptr);
+    orvane::finishStartup(nullptr);
 }
 
 void TestAppointmentJourney::hubToInvoice()

@@ -20,7 +20,7 @@ private slots:
 void TestBookingJourney::initTestCase()
 {
     orvane::initApplication();
-    orvane::loadFontsAfterFirstFrame(nullptr);
+    orvane::finishStartup(nullptr);
 }
 
 void TestBookingJourney::specialistToFailureAndBack()

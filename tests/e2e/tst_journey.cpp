@@ -21,7 +21,7 @@ private slots:
 void TestJourney::initTestCase()
 {
     orvane::initApplication();
-    orvane::loadFontsAfterFirstFrame(nullptr);
+    orvane::finishStartup(nullptr);
 }
 
 void TestJourney::splashToHomeAndBackLeaves()

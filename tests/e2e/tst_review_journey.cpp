@@ -48,7 +48,7 @@ private slots:
 void TestReviewJourney::initTestCase()
 {
     orvane::initApplication();
-    orvane::loadFontsAfterFirstFrame(nullptr);
+    orvane::finishStartup(nullptr);
 }
 
 void TestReviewJourney::writeReviewFromAppointments()

@@ -36,7 +36,7 @@ private slots:
 void TestServiceJourney::initTestCase()
 {
     orvane::initApplication();
-    orvane::loadFontsAfterFirstFrame(nullptr);
+    orvane::finishStartup(nullptr);
 }
 
 void TestServiceJourney::categoryToGalleryAndBooking()

@@ -48,7 +48,7 @@ private:
 void TestHighlightPlayer::initTestCase()
 {
     orvane::initApplication();
-    orvane::loadFontsAfterFirstFrame(nullptr);
+    orvane::finishStartup(nullptr);
     m_engine = new QQmlEngine(this);
     orvane::setupEngine(*m_engine);
     m_window = new QQuickWindow;

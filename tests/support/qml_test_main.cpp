@@ -14,7 +14,7 @@ public slots:
     void applicationAvailable()
     {
         orvane::initApplication();
-        orvane::loadFontsAfterFirstFrame(nullptr);
+        orvane::finishStartup(nullptr);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

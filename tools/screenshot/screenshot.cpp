@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
         qputenv(orvane::Platform::kLayoutVariable, "phone");
 
     orvane::initApplication();
-    orvane::loadFontsAfterFirstFrame(nullptr);
+    orvane::finishStartup(nullptr);
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);
     engine.loadData(

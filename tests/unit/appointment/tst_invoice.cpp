@@ -189,7 +189,7 @@ void TestInvoice::initTestCase()
 {
     orvane::initApplication();
     // The app's own faces, so the PDF is the one the app writes.
-    orvane::loadFontsAfterFirstFrame(nullptr);
+    orvane::finishStartup(nullptr);
 }
 
 void TestInvoice::pdfHoldsTheAppointment()
