@@ -1,5 +1,6 @@
 #include "app/startup_heap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,6 +16,8 @@ namespace orvane {
 namespace {
 constexpr int kStartupPad = 32 << 20;
 constexpr std::uintptr_t kHugePage = 2 << 20;
+// MADV_COLLAPSE, which the C library's headers may not name yet.
+constexpr int kCollapse = 25;
 // After start-up. Setting any of these turns off glibc's own adjustment, which raises the
 // large-block threshold to the size of the largest block freed so far (and the trim threshold
 // to twice that); these are where it takes them for the app's decoded pictures.
@@ -34,17 +37,29 @@ void reserveStartupHeap()
     // first frame, rather than each from fresh pages of its own.
     mallopt(M_MMAP_THRESHOLD, kStartupPad);
     mallopt(M_TOP_PAD, kStartupPad);
-    const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
+#if defined(MADV_HUGEPAGE)
+    // The heap's new part starts on a huge-page boundary, so start-up's allocations land on
+    // huge pages rather than in the small pages up to it: the bytes up to the boundary are
+    // taken here, and glibc counts them as someone else's and never touches them.
+    const auto misalign = static_cast<std::intptr_t>(reinterpret_cast<std::uintptr_t>(sbrk(0)) % kHugePage);
+    if (misalign != 0)
+        sbrk(static_cast<std::intptr_t>(kHugePage) - misalign);
+#endif
+    char *const from = static_cast<char *>(sbrk(0));
     // One allocation larger than what the heap has left grows it by the pad at once (volatile,
     // or the compiler drops the pair).
     void *volatile grow = std::malloc(1 << 20);
     std::free(grow);
-    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    char *const end = static_cast<char *>(sbrk(0));
 #if defined(MADV_HUGEPAGE)
-    const std::uintptr_t from = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t to = end & ~(kHugePage - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    // Whole huge pages only, up to the last boundary before the new end.
+    char *const to = end - reinterpret_cast<std::uintptr_t>(end) % kHugePage;
+    if (to > from) {
+        madvise(from, static_cast<std::size_t>(to - from), MADV_HUGEPAGE);
+        // glibc has already written to the first 2 MiB, so the kernel gave them small pages;
+        // they are made one huge page now. Kernels before 6.1 refuse this, harmlessly.
+        madvise(from, kHugePage, kCollapse);
+    }
 #endif
 #endif
 }
