@@ -22,11 +22,17 @@ Item {
 
     focus: true
 
-    // System back (Escape on a desktop) works whatever has focus, on every page.
-    Shortcut {
-        sequences: ["Esc", "Back"]
-        context: Qt.WindowShortcut
-        onActivated: nav.back()
+    // System back (Escape on a desktop), on every page: it closes the top layer (dialog,
+    // menu, file dialog) if one is open, else it pops; it never reaches a page under a layer.
+    // Keys no control took scroll the page.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
+            if (!KeyboardFocus.dismissTopLayer(root.Window.window))
+                nav.back();
+            event.accepted = true;
+        } else if (event.modifiers === Qt.NoModifier) {
+            event.accepted = KeyboardFocus.scrollByKey(root.Window.window.activeFocusItem, event.key);
+        }
     }
 
     // When the focused item goes with its page, focus comes back here, so Tab starts again

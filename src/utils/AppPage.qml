@@ -14,6 +14,9 @@ Item {
 
     clip: true
 
+    // The page has come on top: it arrived, or the page above it has gone.
+    signal shown
+
     // The page's snack bar, made with its first message. Its type loads only then, so that
     // it stays off the start-up path: every page, the splash included, is an AppPage.
     property var snackBar: null

@@ -10,7 +10,18 @@ Item {
 
     required property Navigator navigator
 
+    // The host of the top route (null while the stack is empty).
+    function topHost(): Item {
+        for (let i = hosts.count - 1; i >= 0; --i) {
+            const h = hosts.itemAt(i) as Item;
+            if (h && h.routeId === view.navigator.topRouteId)
+                return h;
+        }
+        return null;
+    }
+
     Repeater {
+        id: hosts
         model: view.navigator
         // One route of the navigator: hosts its page and runs the route's transition.
         delegate: Item {
@@ -32,6 +43,11 @@ Item {
 
             property real progress: 0
             property Item page: null
+            // The control that had focus when this route was pushed: it takes focus again
+            // when this route leaves.
+            property Item opener: null
+            property bool openerVisual: false
+            readonly property bool isTop: host.routeId === view.navigator.topRouteId
             readonly property point offset: SlideRoute.offsetAt(host.kind, host.progress)
 
             visible: !host.covered
@@ -43,15 +59,20 @@ Item {
                 visible: !host.opaque
                 color: host.barrierColor
                 opacity: host.progress
+                // Takes every press and wheel turn: nothing under a sheet reacts.
                 MouseArea {
                     anchors.fill: parent
-                    enabled: host.barrierDismissible && host.phase === Navigator.Active
-                    onClicked: view.navigator.popRoute(host.routeId)
+                    onClicked: {
+                        if (host.barrierDismissible && host.phase === Navigator.Active)
+                            view.navigator.popRoute(host.routeId);
+                    }
+                    onWheel: wheel => wheel.accepted = true
                 }
             }
 
             Item {
                 id: slot
+                objectName: "routeSlot"
                 width: host.width
                 height: host.height
                 x: host.offset.x * host.width
@@ -75,17 +96,42 @@ Item {
                 property: "progress"
                 to: 0
                 duration: SlideRoute.reverseDuration(host.kind)
-                onFinished: view.navigator.departed(host.routeId)
+                onFinished: {
+                    const opener = host.opener;
+                    const visual = host.openerVisual;
+                    const wasAbove = !view.navigator.isCurrent(host.routeId);
+                    view.navigator.departed(host.routeId);
+                    const top = wasAbove ? view.topHost() : null;
+                    if (top)
+                        top.show(opener, visual);
+                }
             }
+
+            // This route's page is on top: it hears so, and takes the keyboard (a sheet on
+            // its first control), or gives it back to `focusOwner` when that is on it.
+            function show(focusOwner: Item, visual: bool) {
+                if (!host.page)
+                    return;
+                KeyboardFocus.pageShown(host.page, focusOwner, visual, !host.opaque);
+                if (host.page instanceof AppPage)
+                    (host.page as AppPage).shown();
+            }
+
+            onIsTopChanged: if (host.isTop && host.page) KeyboardFocus.setPage(host.page)
 
             onPhaseChanged: {
                 if (host.phase === Navigator.Exiting) {
                     enter.stop();
                     leave.start();
+                } else if (host.phase === Navigator.Active && host.isTop) {
+                    host.show(null, host.openerVisual);
                 }
             }
 
             Component.onCompleted: {
+                const window = view.Window.window;
+                host.opener = window ? window.activeFocusItem : null;
+                host.openerVisual = KeyboardFocus.hasVisualFocus(host.opener);
                 if (host.pageComponent) {
                     const props = Object.assign({}, host.pageProperties);
                     props.navigator = view.navigator;
@@ -99,6 +145,8 @@ Item {
                         host.page.y = Qt.binding(() => slot.height - host.page.height);
                     if (!host.page)
                         console.warn("page failed to build:", host.pageComponent.errorString());
+                    else if (host.isTop)
+                        KeyboardFocus.setPage(host.page);
                 }
                 if (SlideRoute.forwardDuration(host.kind) === 0) {
                     host.progress = 1;

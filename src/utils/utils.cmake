@@ -5,6 +5,7 @@ list(APPEND ORVANE_SOURCES
     utils/routes.h utils/routes.cpp
     utils/platform.h utils/platform.cpp
     utils/context_x.h utils/context_x.cpp
+    utils/keyboard_focus.h utils/keyboard_focus.cpp
     utils/foreign_types.h)
 list(APPEND ORVANE_QML_FILES
     utils/NavigatorView.qml

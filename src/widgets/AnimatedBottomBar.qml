@@ -17,6 +17,8 @@ Rectangle {
     signal itemTapped(int index)
 
     color: Style.white
+    // Tabs may run under it: a control the keyboard reaches is kept clear of it.
+    Component.onCompleted: KeyboardFocus.addCover(root)
     implicitHeight: Style.spacingLarge * 2 + Style.spacingSmall * 2 + 28
 
     readonly property real itemsWidth: {

@@ -20,23 +20,18 @@ FocusScope {
     signal negativeClicked
     signal positiveClicked
 
-    // Focus goes back where it was when the dialog closes, so Tab and back go on from there.
-    property Item _focusBefore: null
-
+    // While open it is a modal layer: it holds the keyboard (Tab cycles inside, back closes
+    // it), and focus goes back to its opener when it closes.
     function open() {
-        const window = root.Window.window;
-        root._focusBefore = window ? window.activeFocusItem : null;
         root.visible = true;
-        negativeButton.forceActiveFocus();
+        KeyboardFocus.openLayer(root, root, negativeButton);
     }
 
     function close() {
         if (!root.visible)
             return;
         root.visible = false;
-        if (root._focusBefore && root._focusBefore.visible)
-            root._focusBefore.forceActiveFocus();
-        root._focusBefore = null;
+        KeyboardFocus.closeLayer(root);
     }
 
     anchors.fill: parent

@@ -28,6 +28,8 @@ Item {
         width: root.width
         height: Math.max(48, label.implicitHeight + 2 * 14)
         y: root.queue.showing ? 0 : bar.height
+        // A control the keyboard reaches is kept clear of it.
+        Component.onCompleted: KeyboardFocus.addCover(bar)
         visible: bar.y < bar.height
         color: Style.colorPrimary
 

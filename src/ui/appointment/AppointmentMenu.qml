@@ -10,8 +10,14 @@ T.Menu {
 
     signal chosen(int value)
 
-    // Up and Down move between the items, Return chooses, Escape or a tap outside closes.
+    // Up and Down move between the items, Return chooses, Escape or a press outside closes.
+    // Modal without a dim: a press outside only closes it, and the wheel does not scroll the
+    // page under it. While open it is the top layer; focus goes back to the menu button.
     focus: true
+    modal: true
+    dim: false
+    onAboutToShow: KeyboardFocus.openLayer(root, root.contentItem.parent, root.contentItem)
+    onClosed: KeyboardFocus.closeLayer(root)
     padding: 3
     implicitWidth: Math.max(root.implicitBackgroundWidth + root.leftInset + root.rightInset,
                             root.implicitContentWidth + root.leftPadding + root.rightPadding)
@@ -22,10 +28,7 @@ T.Menu {
     delegate: MenuEntry {}
 
     contentItem: ListView {
-        // Holds the menu's focus so that back (Escape) closes the menu before it can reach
-        // the app's back shortcut and pop the page.
         focus: true
-        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape || event.key === Qt.Key_Back
         implicitHeight: contentHeight
         implicitWidth: 160
         model: root.contentModel

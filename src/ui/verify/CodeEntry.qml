@@ -45,6 +45,10 @@ Item {
         Accessible.name: qsTr("Verification code")
         // Whatever arrives (keys, paste, input method), only the digits it may hold stay.
         onTextChanged: input.text = root.controller.accept(input.text)
+        // The caret stays after the last digit and nothing is ever selected, so digits are
+        // only added at the end (a seventh is refused) and taken off the end.
+        onCursorPositionChanged: if (input.cursorPosition !== input.length) input.cursorPosition = input.length
+        onSelectedTextChanged: if (input.selectedText.length > 0) input.deselect()
         onAccepted: root.accepted()
     }
 

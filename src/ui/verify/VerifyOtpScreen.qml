@@ -12,6 +12,8 @@ AccountPage {
     // The entry takes the focus as soon as the page has arrived (input reaches only pages
     // that have settled).
     onEnabledChanged: if (root.enabled) codeEntry.takeFocus()
+    // And again when the page above it has gone.
+    onShown: codeEntry.takeFocus()
     Component.onCompleted: if (root.enabled) codeEntry.takeFocus()
 
     AccountPageHeader {

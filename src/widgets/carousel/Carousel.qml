@@ -38,6 +38,24 @@ Item {
 
     clip: true
 
+    // Tab reaches the carousel; Left and Right turn it, Space and Return open the slide shown.
+    activeFocusOnTab: root.count > 0
+    Keys.onLeftPressed: controller.previousPage()
+    Keys.onRightPressed: controller.nextPage()
+    Keys.onSpacePressed: root.slideTapped(controller.currentIndex)
+    Keys.onReturnPressed: root.slideTapped(controller.currentIndex)
+    Keys.onEnterPressed: root.slideTapped(controller.currentIndex)
+
+    Rectangle {
+        objectName: "carouselFocusRing"
+        anchors.fill: parent
+        z: 10
+        visible: root.activeFocus
+        color: "transparent"
+        border.width: Style.focusRingWidth
+        border.color: Style.focusRingColor
+    }
+
     CarouselController {
         id: controller
         count: root.count

@@ -15,4 +15,16 @@ FileDialog {
     currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
     onAccepted: root.picker.deliverFile(root.selectedFile)
     onRejected: root.picker.deliverNothing()
+
+    // A modal layer while shown: back cancels the pick and nothing else, and focus goes back to
+    // the control that opened it.
+    function dismiss() {
+        root.reject();
+    }
+    onVisibleChanged: {
+        if (root.visible)
+            KeyboardFocus.openLayer(root, null, null);
+        else
+            KeyboardFocus.closeLayer(root);
+    }
 }

@@ -55,6 +55,21 @@ Text {
             layout.toggle();
     }
 
+    // The link is a control of its own: Tab reaches it, Space and Return flip it.
+    activeFocusOnTab: layout.trimmed
+    Keys.onSpacePressed: root.toggle()
+    Keys.onReturnPressed: root.toggle()
+    Keys.onEnterPressed: root.toggle()
+
+    Rectangle {
+        objectName: "readMoreFocusRing"
+        anchors.fill: parent
+        visible: root.activeFocus
+        color: "transparent"
+        border.width: Style.focusRingWidth
+        border.color: Style.focusRingColor
+    }
+
     onLinkActivated: link => {
         if (link === "readmore:toggle")
             layout.toggle();

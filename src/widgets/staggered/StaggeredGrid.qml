@@ -16,6 +16,8 @@ Flickable {
     property Component delegate
     readonly property StaggeredGridModel layout: layout
     readonly property bool horizontal: layout.orientation === Qt.Horizontal
+    // Tab walks the tiles one by one, making each as it comes (see KeyboardFocus).
+    readonly property bool lazyFocusChain: true
 
     contentWidth: root.horizontal ? layout.contentExtent : root.width
     contentHeight: root.horizontal ? root.height : layout.contentExtent

@@ -47,6 +47,8 @@ Flickable {
             dayBuilder: root.dayBuilder
             // Only the pages next to the one shown have their rows.
             built: root.width > 0 && Math.abs(page.index - root.controller.page) < 1.5
+            // The half-hidden neighbours take no input: Tab walks only the week shown.
+            enabled: Math.round(root.controller.page) === page.index
         }
     }
 
