@@ -428,6 +428,14 @@ void KeyboardFocus::openLayer(QObject *layer, QQuickItem *scope, QQuickItem *fir
         if (focus && !isInside(focus, scope) && focus != (window ? window->contentItem() : nullptr)) {
             entry.opener = focus;
             entry.visual = hasVisualFocus(focus);
+            // Opened from a layer that is closing (a menu's choice): focus goes back to that
+            // layer's own opener.
+            for (const Layer &l : std::as_const(layers)) {
+                if (l.scope && isInside(focus, l.scope)) {
+                    entry.opener = l.opener;
+                    entry.visual = l.visual;
+                }
+            }
         }
     }
     layers.append(entry);
@@ -448,15 +456,27 @@ void KeyboardFocus::closeLayer(QObject *layer)
     const Layer closed = *it;
     layers.erase(it);
     broadcastLayers();
-    QQuickItem *opener = closed.opener;
-    if (!mayTakeFocus(opener))
-        return;
-    QQuickWindow *window = opener->window();
-    QQuickItem *focus = window->activeFocusItem();
-    // Focus goes back only when it was still with the layer, or nowhere.
-    if (!focus || focus == window->contentItem() || !closed.scope || isInside(focus, closed.scope)
-        || !focus->isVisible())
-        opener->forceActiveFocus(reasonFor(closed.visual));
+    QPointer<QQuickWindow> window = closed.scope ? closed.scope->window() : (closed.opener ? closed.opener->window() : nullptr);
+    // Once the layer has finished closing: Qt's own pop-ups hand focus to the window's content
+    // as they go.
+    QTimer::singleShot(0, this, [closed, window] {
+        if (!window)
+            return;
+        QQuickItem *opener = closed.opener;
+        QQuickItem *focus = window->activeFocusItem();
+        // Focus goes back only when it was still with the layer, or nowhere.
+        if (focus && focus != window->contentItem() && closed.scope && !isInside(focus, closed.scope)
+            && focus->isVisible() && !(opener && focus->isAncestorOf(opener)))
+            return;
+        if (mayTakeFocus(opener)) {
+            opener->forceActiveFocus(reasonFor(closed.visual));
+            return;
+        }
+        // Its opener has gone: the page takes it, so that Tab starts there.
+        bool blocked = false;
+        if (QQuickItem *scope = scopeFor(window, &blocked))
+            scope->forceActiveFocus(Qt::OtherFocusReason);
+    });
 }
 
 bool KeyboardFocus::dismissTopLayer(QQuickWindow *window)

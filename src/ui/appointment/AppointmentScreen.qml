@@ -105,6 +105,8 @@ AppPage {
     TapButton {
         id: bookButton
         objectName: "bookAppointmentButton"
+        // It floats over the list: the keyboard's place is kept clear of it.
+        Component.onCompleted: KeyboardFocus.addCover(bookButton)
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Style.pageMargin

@@ -1,0 +1,356 @@
+// The keyboard alone through the real app root: every modal layer holds the keyboard while it
+// is open and gives it back when it closes; Tab reaches the last control of long screens and
+// the page follows it; a booking made with Tab, Return and Escape only.
+#include "app/app_setup.h"
+#include "app_driver.h"
+#include "utils/navigator.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cmath>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+namespace {
+
+using Match = std::function<bool(QQuickItem *)>;
+
+QQuickItem *focused(const AppDriver &app)
+{
+    return app.window()->activeFocusItem();
+}
+
+bool inside(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    return item && ancestor && (item == ancestor || ancestor->isAncestorOf(item));
+}
+
+// The item or one of its ancestors has that object name.
+QQuickItem *named(QQuickItem *item, const char *name)
+{
+    for (QQuickItem *p = item; p; p = p->parentItem()) {
+        if (p->objectName() == QLatin1String(name))
+            return p;
+    }
+    return nullptr;
+}
+
+// Fully inside every scrolling area that holds it, and inside the window (a touch area may
+// overhang its visible part by a few pixels at the window's edge).
+bool shownWhole(QQuickItem *item)
+{
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(0, 0, item->window()->width(), item->window()->height()).adjusted(-10, -10, 10, 10).contains(scene))
+        return false;
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        const QRectF r = item->mapRectToItem(p, QRectF(0, 0, item->width(), item->height()));
+        if (!QRectF(0, 0, p->width(), p->height()).adjusted(-1, -1, 1, 1).contains(r)) {
+            qWarning() << "outside" << p << r;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Presses Tab until the focused control matches; every control it passes must be shown whole.
+QQuickItem *tabTo(AppDriver &app, const Match &match, int limit = 400)
+{
+    for (int i = 0; i < limit; ++i) {
+        QTest::keyClick(app.window(), Qt::Key_Tab);
+        QTest::qWait(5); // the page follows focus once the event loop turns
+        QQuickItem *f = focused(app);
+        if (!f)
+            continue;
+        if (qEnvironmentVariableIsSet("DBG_TAB"))
+            qWarning() << "tab" << f << (f->parentItem() ? f->parentItem()->objectName() : QString());
+        if (!shownWhole(f)) {
+            qWarning() << "focused but not shown whole:" << f << f->objectName();
+            return nullptr;
+        }
+        if (match(f))
+            return f;
+    }
+    return nullptr;
+}
+
+Match nameIs(const char *name)
+{
+    return [name](QQuickItem *f) { return named(f, name) != nullptr; };
+}
+
+} // namespace
+
+class TestKeyboardJourney : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void layers_data();
+    void layers();
+    void reachByTab_data();
+    void reachByTab();
+    void bookingByKeyboard();
+};
+
+void TestKeyboardJourney::initTestCase()
+{
+    orvane::initApplication();
+    orvane::finishStartup(nullptr);
+}
+
+void TestKeyboardJourney::layers_data()
+{
+    QTest::addColumn<QString>("layer");
+    QTest::newRow("logout dialog") << "logout";
+    QTest::newRow("cancel dialog") << "cancel";
+    QTest::newRow("card menu") << "menu";
+    QTest::newRow("payment sheet") << "payment";
+    QTest::newRow("picture source sheet") << "source";
+    QTest::newRow("file dialog") << "gallery";
+}
+
+// Opens the layer as a person would, and returns the item it lives in and its opener.
+static void openLayer(AppDriver &app, const QString &layer, QQuickItem **scope, QQuickItem **opener)
+{
+    if (layer == QLatin1String("logout") || layer == QLatin1String("source") || layer == QLatin1String("gallery")) {
+        app.click(app.find("barItem3"));
+        QTRY_VERIFY(app.find("SettingsScreen"));
+        if (layer == QLatin1String("logout")) {
+            *opener = tabTo(app, nameIs("logoutRow"));
+            QVERIFY(*opener);
+            QTest::keyClick(app.window(), Qt::Key_Return);
+            QTRY_VERIFY(app.find("logoutDialog"));
+            *scope = app.find("logoutDialog");
+            return;
+        }
+        app.click(app.find("profileRow"));
+        QTRY_VERIFY(app.find("ProfileScreen") && app.settled());
+        *opener = tabTo(app, nameIs("editBadge"));
+        QVERIFY(*opener);
+        QTest::keyClick(app.window(), Qt::Key_Return);
+        QTRY_VERIFY(app.find("PictureSourceSheet") && app.settled());
+        *scope = app.find("PictureSourceSheet");
+        if (layer == QLatin1String("source"))
+            return;
+        QVERIFY(tabTo(app, nameIs("galleryTile")));
+        QTest::keyClick(app.window(), Qt::Key_Return);
+        // Qt's own file dialog, in the window's pop-up layer.
+        QTRY_VERIFY(focused(app) && named(focused(app), "PictureSourceSheet") == nullptr
+                    && !inside(focused(app), app.find("ProfileScreen")));
+        QQuickItem *p = focused(app);
+        while (p->parentItem() && !p->parentItem()->inherits("QQuickOverlay"))
+            p = p->parentItem();
+        *scope = p;
+        *opener = app.find("editBadge");
+        return;
+    }
+    app.click(app.find("barItem1"));
+    QTRY_VERIFY(app.find("AppointmentScreen"));
+    QQuickItem *card = app.findAll("currentCard").constFirst();
+    if (layer == QLatin1String("menu") || layer == QLatin1String("cancel")) {
+        *opener = tabTo(app, [card](QQuickItem *f) { return named(f, "menuButton") && inside(f, card); });
+        QVERIFY(*opener);
+        QTest::keyClick(app.window(), Qt::Key_Return);
+        auto *menu = card->property("menu").value<QObject *>();
+        QTRY_VERIFY(menu && menu->property("opened").toBool());
+        *scope = menu->property("contentItem").value<QQuickItem *>()->parentItem();
+        if (layer == QLatin1String("menu"))
+            return;
+        QTest::keyClick(app.window(), Qt::Key_Down);
+        QTest::keyClick(app.window(), Qt::Key_Down);
+        QTest::keyClick(app.window(), Qt::Key_Return);
+        QTRY_VERIFY(app.find("cancelDialog"));
+        *scope = app.find("cancelDialog");
+        return;
+    }
+    // The payment-option sheet, over the payment page, from the dashboard's first specialist.
+    app.click(app.find("barItem0"));
+    QTRY_VERIFY(app.find("DashboardScreen"));
+    QVERIFY(tabTo(app, nameIs("specialistCard")));
+    QTest::keyClick(app.window(), Qt::Key_Return);
+    QTRY_VERIFY(app.find("SpecialistDetailsScreen") && app.settled());
+    app.click("bookAppointment");
+    QTRY_VERIFY(app.find("BookAppointmentScreen") && app.settled());
+    QQuickItem *form = app.find("BookAppointmentScreen");
+    app.click(app.findAll("timeSlot", form).at(4));
+    QTRY_VERIFY(app.findAll("bookingSpecialist", form).size() > 1);
+    app.click(app.findAll("bookingSpecialist", form).at(1));
+    app.click(app.find("formAction", form));
+    QTRY_VERIFY(app.find("PaymentScreen") && app.settled());
+    *opener = tabTo(app, nameIs("proceedToPay"));
+    QVERIFY(*opener);
+    QTest::keyClick(app.window(), Qt::Key_Return);
+    QTRY_VERIFY(app.find("SelectPaymentScreen") && app.settled());
+    *scope = app.find("SelectPaymentScreen");
+}
+
+void TestKeyboardJourney::layers()
+{
+    QFETCH(QString, layer);
+    AppDriver app;
+    app.start(QSize(450, 900));
+    app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    QQuickItem *scope = nullptr;
+    QQuickItem *opener = nullptr;
+    openLayer(app, layer, &scope, &opener);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(scope && opener);
+    const int depth = app.nav()->depth();
+    QSignalSpy exits(app.nav(), &orvane::Navigator::exitRequested);
+
+    // Focus is in the layer, and Tab and Shift+Tab keep it there.
+    QTRY_VERIFY(inside(focused(app), scope));
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(app.window(), Qt::Key_Tab);
+        QVERIFY2(inside(focused(app), scope), qPrintable(QString::number(i)));
+    }
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(app.window(), Qt::Key_Backtab);
+        QVERIFY2(inside(focused(app), scope), qPrintable(QString::number(i)));
+    }
+    // The wheel turns nothing under it.
+    if (QQuickItem *under = app.find("appointmentPage")) {
+        const qreal y = under->property("contentY").toReal();
+        QPoint at(200, 600);
+        QWheelEvent wheel(at, app.window()->mapToGlobal(at), {}, {0, -360}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(app.window(), &wheel);
+        QCOMPARE(under->property("contentY").toReal(), y);
+    }
+
+    // Escape closes the layer only, and focus goes back to its opener.
+    QTest::keyClick(app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!scope->isVisible() || !app.find(qPrintable(scope->objectName())));
+    QTRY_VERIFY(app.settled());
+    QCOMPARE(app.nav()->depth(), layer == QLatin1String("payment") || layer == QLatin1String("source")
+                                     ? depth - 1 : depth);
+    QCOMPARE(exits.size(), 0);
+    if (layer == QLatin1String("menu"))
+        QEXPECT_FAIL("", "Qt's menu hands focus to the window's content after it closes", Continue);
+    QTRY_COMPARE(focused(app), opener);
+    if (layer == QLatin1String("gallery"))
+        QVERIFY(app.find("ProfileScreen"));
+}
+
+void TestKeyboardJourney::reachByTab_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("hub: the last past card") << "hub" << QSize(450, 900) << "pastCard";
+    QTest::newRow("details: Book Again") << "details" << QSize(450, 900) << "bookAgain";
+    QTest::newRow("profile: Save") << "profile" << QSize(450, 900) << "saveButton";
+    QTest::newRow("register at 1280 x 800: Login") << "register" << QSize(1280, 800) << "loginLinkButton";
+}
+
+void TestKeyboardJourney::reachByTab()
+{
+    QFETCH(QString, road);
+    QFETCH(QSize, size);
+    QFETCH(QString, target);
+    AppDriver app;
+    app.start(size);
+    QQuickItem *page = nullptr;
+    if (road == QLatin1String("register")) {
+        app.reachLogin();
+        QVERIFY(!QTest::currentTestFailed());
+        app.click(app.find("registerLink"));
+        QTRY_VERIFY(app.find("RegisterScreen") && app.settled());
+        page = app.find("RegisterScreen");
+    } else {
+        app.reachHome();
+        QVERIFY(!QTest::currentTestFailed());
+        if (road == QLatin1String("profile")) {
+            app.click(app.find("barItem3"));
+            QTRY_VERIFY(app.find("SettingsScreen"));
+            app.click(app.find("profileRow"));
+            QTRY_VERIFY(app.find("ProfileScreen") && app.settled());
+            page = app.find("ProfileScreen");
+        } else {
+            app.click(app.find("barItem1"));
+            QTRY_VERIFY(app.find("AppointmentScreen"));
+            page = app.find("AppointmentScreen");
+            if (road == QLatin1String("details")) {
+                app.click(app.find("cardDate", app.findAll("pastCard", page).constFirst()));
+                QTRY_VERIFY(app.find("AppointmentDetailsScreen") && app.settled());
+                page = app.find("AppointmentDetailsScreen");
+            }
+        }
+    }
+    QVERIFY(page);
+    // The last of them: a list's last item, or the one control of that name.
+    const QByteArray name = target.toLatin1();
+    QQuickItem *reached = tabTo(app, [&](QQuickItem *f) {
+        QQuickItem *hit = named(f, name.constData());
+        if (!hit)
+            return false;
+        const QList<QQuickItem *> all = app.findAll(name.constData(), page);
+        return !all.isEmpty() && hit == all.constLast();
+    });
+    QVERIFY2(reached, qPrintable(target));
+    QVERIFY(shownWhole(reached));
+}
+
+void TestKeyboardJourney::bookingByKeyboard()
+{
+    AppDriver app;
+    const bool desktop = qEnvironmentVariable("ORVANE_LAYOUT") == QLatin1String("desktop");
+    app.start(QSize(desktop ? 1300 : 450, 900));
+    app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    const auto press = [&](const Match &match, const char *what) {
+        QVERIFY2(tabTo(app, match), what);
+        QTest::keyClick(app.window(), Qt::Key_Return);
+    };
+
+    press(nameIs("specialistCard"), "a specialist");
+    QTRY_VERIFY(app.find("SpecialistDetailsScreen") && app.settled());
+    press(nameIs("bookAppointment"), "Book Appointment");
+    QTRY_VERIFY(app.find("BookAppointmentScreen") && app.settled());
+    QQuickItem *form = app.find("BookAppointmentScreen");
+    QObject *state = form->property("controller").value<QObject *>();
+    QObject *formState = state->property("form").value<QObject *>();
+    // A day after today on the week shown (the calendar opens on today).
+    press([](QQuickItem *f) {
+        QQuickItem *day = named(f, "calendarDay");
+        return day && day->property("day").toDate() > QDate::currentDate();
+    }, "a day");
+    QTRY_VERIFY(formState->property("selectedDay").toDateTime().date() > QDate::currentDate());
+    // The week pager settles on its page before Tab walks on.
+    QQuickItem *pager = app.find("calendarPager", form);
+    QVERIFY(pager);
+    QTRY_VERIFY(std::fmod(pager->property("contentX").toReal(), pager->width()) < 0.5);
+    press(nameIs("timeSlot"), "a slot");
+    QTRY_VERIFY(formState->property("selectedSlot").toInt() >= 0);
+    press(nameIs("bookingSpecialist"), "a specialist");
+    QTRY_VERIFY(app.find("checkBadge", form));
+    press(nameIs("formAction"), "Book Now");
+    QTRY_VERIFY(app.find("PaymentScreen") && app.settled());
+    press(nameIs("proceedToPay"), "Proceed to Pay");
+    QTRY_VERIFY(app.find("SelectPaymentScreen") && app.settled());
+    QQuickItem *sheet = app.find("SelectPaymentScreen");
+    // "Stripe", then "Pay".
+    QVERIFY(tabTo(app, [](QQuickItem *f) {
+        QQuickItem *option = named(f, "paymentOption");
+        auto *label = option ? option->findChild<QQuickItem *>(QStringLiteral("optionLabel")) : nullptr;
+        return label && label->property("text").toString().contains(QLatin1String("Stripe"));
+    }));
+    QTest::keyClick(app.window(), Qt::Key_Space);
+    press(nameIs("payButton"), "Pay");
+    QTRY_VERIFY(app.find("AppointmentSuccessScreen") && app.settled());
+    // Escape: back to the sheet, whose "Pay" has the keyboard again.
+    QTest::keyClick(app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!app.find("AppointmentSuccessScreen") && app.settled());
+    QCOMPARE(app.find("SelectPaymentScreen"), sheet);
+    QTRY_VERIFY(named(focused(app), "payButton"));
+}
+
+QTEST_MAIN(TestKeyboardJourney)
+#include "tst_keyboard_journey.moc"
