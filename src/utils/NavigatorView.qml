@@ -97,13 +97,12 @@ Item {
                 to: 0
                 duration: SlideRoute.reverseDuration(host.kind)
                 onFinished: {
-                    const opener = host.opener;
-                    const visual = host.openerVisual;
-                    const wasAbove = !view.navigator.isCurrent(host.routeId);
-                    view.navigator.departed(host.routeId);
-                    const top = wasAbove ? view.topHost() : null;
+                    // The page below hears first: departed() releases this host, so nothing
+                    // of it may run after that.
+                    const top = view.navigator.isCurrent(host.routeId) ? null : view.topHost();
                     if (top)
-                        top.show(opener, visual);
+                        top.show(host.opener, host.openerVisual);
+                    view.navigator.departed(host.routeId);
                 }
             }
 

@@ -30,6 +30,9 @@ struct FocusState {
     QVector<QPointer<QQuickItem>> covers;
     QVector<QPointer<KeyboardFocus>> instances;
     QPointer<KeyboardFocus> filter;
+    // The last control that had focus outside every layer: the opener of a pop-up that takes
+    // focus before it tells it has opened.
+    QPointer<QQuickItem> lastOutside;
 };
 
 FocusState &state()
@@ -67,11 +70,19 @@ bool inQtPopup(const QQuickItem *item)
     return false;
 }
 
+bool insideLayer(const QQuickItem *item)
+{
+    const auto &layers = state().layers;
+    return std::any_of(layers.cbegin(), layers.cend(),
+                       [item](const Layer &l) { return isInside(item, l.scope); });
+}
+
 QQuickWindow *windowOf(const Layer &l)
 {
     if (l.scope)
         return l.scope->window();
-    return l.layer ? qobject_cast<QQuickWindow *>(l.layer->property("parentWindow").value<QObject *>()) : nullptr;
+    return l.layer ? qobject_cast<QQuickWindow *>(l.layer->property("parentWindow").value<QObject *>())
+                   : nullptr;
 }
 
 bool isShown(const Layer &l)
@@ -178,10 +189,7 @@ struct LazyView {
     QQuickItem *delegate = nullptr; // the item of the view that holds the control
     StaggeredGridModel *tiles = nullptr;
 
-    [[nodiscard]] int count() const
-    {
-        return tiles ? tiles->tileCount() : view->property("count").toInt();
-    }
+    [[nodiscard]] int count() const { return tiles ? tiles->tileCount() : view->property("count").toInt(); }
 
     [[nodiscard]] int indexOf(QQuickItem *d) const
     {
@@ -191,7 +199,8 @@ struct LazyView {
         }
         int index = -1;
         QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index),
-                                  Q_ARG(qreal, d->x() + d->width() / 2), Q_ARG(qreal, d->y() + d->height() / 2));
+                                  Q_ARG(qreal, d->x() + d->width() / 2),
+                                  Q_ARG(qreal, d->y() + d->height() / 2));
         return index;
     }
 
@@ -201,7 +210,8 @@ struct LazyView {
         if (!tiles) {
             QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, kContain));
             QQuickItem *item = nullptr;
-            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
+                                      Q_ARG(int, index));
             return item;
         }
         const QVariantMap r = tiles->tileRect(index);
@@ -210,7 +220,8 @@ struct LazyView {
         const bool horizontal = tiles->orientation() == Qt::Horizontal;
         const char *pos = horizontal ? "contentX" : "contentY";
         const qreal start = r.value(horizontal ? QStringLiteral("x") : QStringLiteral("y")).toReal();
-        const qreal length = r.value(horizontal ? QStringLiteral("width") : QStringLiteral("height")).toReal();
+        const qreal length =
+            r.value(horizontal ? QStringLiteral("width") : QStringLiteral("height")).toReal();
         const qreal viewLength = horizontal ? view->width() : view->height();
         const qreal now = view->property(pos).toReal();
         if (start < now)
@@ -296,8 +307,8 @@ Insets coveredInsets(QQuickItem *flick, QQuickItem *item)
     const QRectF area(0, 0, flick->width(), flick->height());
     QQuickItem *route = routeOf(flick);
     for (const auto &cover : state().covers) {
-        if (!cover || !cover->isVisible() || cover->opacity() <= 0 || cover->window() != flick->window()
-            || routeOf(cover) != route || isInside(item, cover) || isInside(cover, flick))
+        if (!cover || !cover->isVisible() || cover->opacity() <= 0 || cover->window() != flick->window() ||
+            routeOf(cover) != route || isInside(item, cover) || isInside(cover, flick))
             continue;
         const QRectF r = cover->mapRectToItem(flick, QRectF(0, 0, cover->width(), cover->height()));
         if (!r.intersects(area))
@@ -329,8 +340,9 @@ void revealIn(QQuickItem *flick, QQuickItem *item)
     QQuickItem *content = contentOf(flick);
     if (!content || !content->isAncestorOf(item))
         return;
-    const QRectF r = item->mapRectToItem(content, QRectF(-kRingRoom, -kRingRoom, item->width() + 2 * kRingRoom,
-                                                         item->height() + 2 * kRingRoom));
+    const QRectF r =
+        item->mapRectToItem(content, QRectF(-kRingRoom, -kRingRoom, item->width() + 2 * kRingRoom,
+                                            item->height() + 2 * kRingRoom));
     const qreal contentHeight = flick->property("contentHeight").toReal();
     const qreal contentWidth = flick->property("contentWidth").toReal();
     if (contentHeight > flick->height()) {
@@ -417,7 +429,8 @@ void KeyboardFocus::openLayer(QObject *layer, QQuickItem *scope, QQuickItem *fir
         return;
     auto &layers = state().layers;
     Layer entry{layer, scope, nullptr, false};
-    const auto it = std::find_if(layers.begin(), layers.end(), [layer](const Layer &l) { return l.layer == layer; });
+    const auto it =
+        std::find_if(layers.begin(), layers.end(), [layer](const Layer &l) { return l.layer == layer; });
     if (it != layers.end()) {
         entry = *it;
         entry.scope = scope;
@@ -425,6 +438,10 @@ void KeyboardFocus::openLayer(QObject *layer, QQuickItem *scope, QQuickItem *fir
     } else {
         QQuickWindow *window = scope ? scope->window() : windowOf(entry);
         QQuickItem *focus = window ? window->activeFocusItem() : nullptr;
+        // A pop-up may take focus before it tells it has opened.
+        if ((isInside(focus, scope) || (focus && inQtPopup(focus))) && state().lastOutside &&
+            state().lastOutside->window() == window)
+            focus = state().lastOutside;
         if (focus && !isInside(focus, scope) && focus != (window ? window->contentItem() : nullptr)) {
             entry.opener = focus;
             entry.visual = hasVisualFocus(focus);
@@ -450,13 +467,17 @@ void KeyboardFocus::openLayer(QObject *layer, QQuickItem *scope, QQuickItem *fir
 void KeyboardFocus::closeLayer(QObject *layer)
 {
     auto &layers = state().layers;
-    const auto it = std::find_if(layers.begin(), layers.end(), [layer](const Layer &l) { return l.layer == layer; });
+    const auto it =
+        std::find_if(layers.begin(), layers.end(), [layer](const Layer &l) { return l.layer == layer; });
     if (it == layers.end())
         return;
     const Layer closed = *it;
     layers.erase(it);
     broadcastLayers();
-    QPointer<QQuickWindow> window = closed.scope ? closed.scope->window() : (closed.opener ? closed.opener->window() : nullptr);
+    // A pop-up has left its window by the time it says it has closed: its opener's counts.
+    QPointer<QQuickWindow> window = closed.opener ? closed.opener->window() : nullptr;
+    if (!window && closed.scope)
+        window = closed.scope->window();
     // Once the layer has finished closing: Qt's own pop-ups hand focus to the window's content
     // as they go.
     QTimer::singleShot(0, this, [closed, window] {
@@ -465,8 +486,8 @@ void KeyboardFocus::closeLayer(QObject *layer)
         QQuickItem *opener = closed.opener;
         QQuickItem *focus = window->activeFocusItem();
         // Focus goes back only when it was still with the layer, or nowhere.
-        if (focus && focus != window->contentItem() && closed.scope && !isInside(focus, closed.scope)
-            && focus->isVisible() && !(opener && focus->isAncestorOf(opener)))
+        if (focus && focus != window->contentItem() && closed.scope && !isInside(focus, closed.scope) &&
+            focus->isVisible() && !(opener && focus->isAncestorOf(opener)))
             return;
         if (mayTakeFocus(opener)) {
             opener->forceActiveFocus(reasonFor(closed.visual));
@@ -504,9 +525,10 @@ void KeyboardFocus::setPage(QQuickItem *page)
         return;
     auto &pages = state().pages;
     pages.removeAll(nullptr);
-    pages.erase(std::remove_if(pages.begin(), pages.end(),
-                               [page](const QPointer<QQuickItem> &p) { return !p || p->window() == page->window(); }),
-                pages.end());
+    pages.erase(
+        std::remove_if(pages.begin(), pages.end(),
+                       [page](const QPointer<QQuickItem> &p) { return !p || p->window() == page->window(); }),
+        pages.end());
     pages.append(page);
 }
 
@@ -727,11 +749,14 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::FocusIn && watched->isQuickItemType()) {
+        QPointer<QQuickItem> item = static_cast<QQuickItem *>(watched);
+        if (!inQtPopup(item) && !insideLayer(item))
+            state().lastOutside = item;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason ||
+            reason == Qt::PopupFocusReason)
             return false;
         // Once the item's own layout has settled (a list item just made).
-        QPointer<QQuickItem> item = static_cast<QQuickItem *>(watched);
         QTimer::singleShot(0, this, [this, item] {
             if (item && item->hasActiveFocus())
                 reveal(item);

@@ -5,6 +5,7 @@
 #include "app_driver.h"
 #include "utils/navigator.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -45,7 +46,9 @@ QQuickItem *named(QQuickItem *item, const char *name)
 bool shownWhole(QQuickItem *item)
 {
     const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (!QRectF(0, 0, item->window()->width(), item->window()->height()).adjusted(-10, -10, 10, 10).contains(scene))
+    if (!QRectF(0, 0, item->window()->width(), item->window()->height())
+             .adjusted(-10, -10, 10, 10)
+             .contains(scene))
         return false;
     for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
         if (!p->inherits("QQuickFlickable"))
@@ -118,7 +121,8 @@ void TestKeyboardJourney::layers_data()
 // Opens the layer as a person would, and returns the item it lives in and its opener.
 static void openLayer(AppDriver &app, const QString &layer, QQuickItem **scope, QQuickItem **opener)
 {
-    if (layer == QLatin1String("logout") || layer == QLatin1String("source") || layer == QLatin1String("gallery")) {
+    if (layer == QLatin1String("logout") || layer == QLatin1String("source") ||
+        layer == QLatin1String("gallery")) {
         app.click(app.find("barItem3"));
         QTRY_VERIFY(app.find("SettingsScreen"));
         if (layer == QLatin1String("logout")) {
@@ -141,8 +145,8 @@ static void openLayer(AppDriver &app, const QString &layer, QQuickItem **scope, 
         QVERIFY(tabTo(app, nameIs("galleryTile")));
         QTest::keyClick(app.window(), Qt::Key_Return);
         // Qt's own file dialog, in the window's pop-up layer.
-        QTRY_VERIFY(focused(app) && named(focused(app), "PictureSourceSheet") == nullptr
-                    && !inside(focused(app), app.find("ProfileScreen")));
+        QTRY_VERIFY(focused(app) && named(focused(app), "PictureSourceSheet") == nullptr &&
+                    !inside(focused(app), app.find("ProfileScreen")));
         QQuickItem *p = focused(app);
         while (p->parentItem() && !p->parentItem()->inherits("QQuickOverlay"))
             p = p->parentItem();
@@ -226,14 +230,14 @@ void TestKeyboardJourney::layers()
     }
 
     // Escape closes the layer only, and focus goes back to its opener.
+    // A sheet's page goes with its route.
+    const QPointer<QQuickItem> shown(scope);
     QTest::keyClick(app.window(), Qt::Key_Escape);
-    QTRY_VERIFY(!scope->isVisible() || !app.find(qPrintable(scope->objectName())));
+    QTRY_VERIFY(!shown || !shown->isVisible());
     QTRY_VERIFY(app.settled());
-    QCOMPARE(app.nav()->depth(), layer == QLatin1String("payment") || layer == QLatin1String("source")
-                                     ? depth - 1 : depth);
+    QCOMPARE(app.nav()->depth(),
+             layer == QLatin1String("payment") || layer == QLatin1String("source") ? depth - 1 : depth);
     QCOMPARE(exits.size(), 0);
-    if (layer == QLatin1String("menu"))
-        QEXPECT_FAIL("", "Qt's menu hands focus to the window's content after it closes", Continue);
     QTRY_COMPARE(focused(app), opener);
     if (layer == QLatin1String("gallery"))
         QVERIFY(app.find("ProfileScreen"));
@@ -244,10 +248,93 @@ void TestKeyboardJourney::reachByTab_data()
     QTest::addColumn<QString>("road");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("target");
-    QTest::newRow("hub: the last past card") << "hub" << QSize(450, 900) << "pastCard";
-    QTest::newRow("details: Book Again") << "details" << QSize(450, 900) << "bookAgain";
-    QTest::newRow("profile: Save") << "profile" << QSize(450, 900) << "saveButton";
-    QTest::newRow("register at 1280 x 800: Login") << "register" << QSize(1280, 800) << "loginLinkButton";
+    QTest::addColumn<int>("count");
+    const QSize phone(450, 900);
+    QTest::newRow("hub: past cards") << "hub" << phone << "pastCard" << 3;
+    QTest::newRow("current list: every card") << "current" << phone << "currentCard" << 15;
+    QTest::newRow("past list: every card") << "past" << phone << "pastCard" << 3;
+    QTest::newRow("details: Book Again") << "details" << phone << "bookAgain" << 1;
+    QTest::newRow("profile: Save") << "profile" << phone << "saveButton" << 1;
+    QTest::newRow("register at 1280 x 800: Login")
+        << "register" << QSize(1280, 800) << "loginLinkButton" << 1;
+    QTest::newRow("choose service: every tile") << "choose" << phone << "choiceTile" << -1;
+    QTest::newRow("service details: gallery tiles") << "service" << phone << "galleryTile" << 20;
+    QTest::newRow("service details: Book Appointment") << "service" << phone << "bookAppointment" << 1;
+    QTest::newRow("style wall: every tile") << "styles" << phone << "styleTile" << 23;
+    QTest::newRow("highlights: every entry") << "highlights" << phone << "highlightEntry" << 16;
+}
+
+// Walks a road of the app to the page it ends on.
+static QQuickItem *walkTo(AppDriver &app, const QString &road)
+{
+    if (road == QLatin1String("register")) {
+        app.reachLogin();
+        app.click(app.find("registerLink"));
+        if (!QTest::qWaitFor([&] { return app.find("RegisterScreen") && app.settled(); }, 5000))
+            return nullptr;
+        return app.find("RegisterScreen");
+    }
+    app.reachHome();
+    if (QTest::currentTestFailed())
+        return nullptr;
+    if (road == QLatin1String("profile")) {
+        app.click(app.find("barItem3"));
+        if (!QTest::qWaitFor([&] { return app.find("SettingsScreen"); }, 5000))
+            return nullptr;
+        app.click(app.find("profileRow"));
+        if (!QTest::qWaitFor([&] { return app.find("ProfileScreen") && app.settled(); }, 5000))
+            return nullptr;
+        return app.find("ProfileScreen");
+    }
+    if (road == QLatin1String("service") || road == QLatin1String("styles") ||
+        road == QLatin1String("highlights")) {
+        QQuickItem *haircut = nullptr;
+        for (QQuickItem *tile : app.findAll("categoryTile")) {
+            if (tile->property("title").toString() == QLatin1String("Haircut"))
+                haircut = tile;
+        }
+        if (!haircut)
+            return nullptr;
+        app.click(haircut);
+        if (!QTest::qWaitFor([&] { return app.find("ServiceListScreen") && app.settled(); }, 5000))
+            return nullptr;
+        app.click(app.findAll("serviceTile", app.find("ServiceListScreen")).at(1));
+        if (!QTest::qWaitFor([&] { return app.find("ServiceDetailsScreen") && app.settled(); }, 5000))
+            return nullptr;
+        QQuickItem *details = app.find("ServiceDetailsScreen");
+        if (road == QLatin1String("service"))
+            return details;
+        const bool styles = road == QLatin1String("styles");
+        app.click(app.find("viewAllButton", app.find(styles ? "stylesHeader" : "highlightsHeader", details)));
+        const char *screen = styles ? "StyleListScreen" : "HighLightsListScreen";
+        if (!QTest::qWaitFor([&] { return app.find(screen) && app.settled(); }, 5000))
+            return nullptr;
+        return app.find(screen);
+    }
+    app.click(app.find("barItem1"));
+    if (!QTest::qWaitFor([&] { return app.find("AppointmentScreen"); }, 5000))
+        return nullptr;
+    QQuickItem *hub = app.find("AppointmentScreen");
+    if (road == QLatin1String("hub"))
+        return hub;
+    if (road == QLatin1String("details")) {
+        app.click(app.find("cardDate", app.findAll("pastCard", hub).constFirst()));
+        if (!QTest::qWaitFor([&] { return app.find("AppointmentDetailsScreen") && app.settled(); }, 5000))
+            return nullptr;
+        return app.find("AppointmentDetailsScreen");
+    }
+    if (road == QLatin1String("choose")) {
+        app.click(app.find("bookAppointmentButton", hub));
+        if (!QTest::qWaitFor([&] { return app.find("SelectServiceScreen") && app.settled(); }, 5000))
+            return nullptr;
+        return app.find("SelectServiceScreen");
+    }
+    const bool current = road == QLatin1String("current");
+    app.click(app.find("viewAll", app.find(current ? "currentHeader" : "pastHeader", hub)));
+    const char *screen = current ? "CurrentAppointmentScreen" : "PastAppointmentScreen";
+    if (!QTest::qWaitFor([&] { return app.find(screen) && app.settled(); }, 5000))
+        return nullptr;
+    return app.find(screen);
 }
 
 void TestKeyboardJourney::reachByTab()
@@ -255,47 +342,39 @@ void TestKeyboardJourney::reachByTab()
     QFETCH(QString, road);
     QFETCH(QSize, size);
     QFETCH(QString, target);
+    QFETCH(int, count);
     AppDriver app;
     app.start(size);
-    QQuickItem *page = nullptr;
-    if (road == QLatin1String("register")) {
-        app.reachLogin();
-        QVERIFY(!QTest::currentTestFailed());
-        app.click(app.find("registerLink"));
-        QTRY_VERIFY(app.find("RegisterScreen") && app.settled());
-        page = app.find("RegisterScreen");
-    } else {
-        app.reachHome();
-        QVERIFY(!QTest::currentTestFailed());
-        if (road == QLatin1String("profile")) {
-            app.click(app.find("barItem3"));
-            QTRY_VERIFY(app.find("SettingsScreen"));
-            app.click(app.find("profileRow"));
-            QTRY_VERIFY(app.find("ProfileScreen") && app.settled());
-            page = app.find("ProfileScreen");
-        } else {
-            app.click(app.find("barItem1"));
-            QTRY_VERIFY(app.find("AppointmentScreen"));
-            page = app.find("AppointmentScreen");
-            if (road == QLatin1String("details")) {
-                app.click(app.find("cardDate", app.findAll("pastCard", page).constFirst()));
-                QTRY_VERIFY(app.find("AppointmentDetailsScreen") && app.settled());
-                page = app.find("AppointmentDetailsScreen");
-            }
-        }
-    }
+    QVERIFY(!QTest::currentTestFailed());
+    QQuickItem *page = walkTo(app, road);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(page);
-    // The last of them: a list's last item, or the one control of that name.
+
+    // Tab through every one of them (each shown whole as it takes focus) until focus goes on
+    // past the last; then Shift+Tab comes back to the last one.
     const QByteArray name = target.toLatin1();
-    QQuickItem *reached = tabTo(app, [&](QQuickItem *f) {
+    QVERIFY2(tabTo(app, nameIs(name.constData())), "the first one");
+    int reached = 1;
+    QQuickItem *current = named(focused(app), name.constData());
+    for (int i = 0; i < 600; ++i) {
+        QQuickItem *f = tabTo(
+            app, [](QQuickItem *) { return true; }, 1);
+        QVERIFY2(f, "a control was not shown whole");
         QQuickItem *hit = named(f, name.constData());
         if (!hit)
-            return false;
-        const QList<QQuickItem *> all = app.findAll(name.constData(), page);
-        return !all.isEmpty() && hit == all.constLast();
-    });
-    QVERIFY2(reached, qPrintable(target));
-    QVERIFY(shownWhole(reached));
+            break;
+        if (hit != current)
+            ++reached;
+        current = hit;
+    }
+    if (count > 0)
+        QCOMPARE(reached, count);
+    else
+        QVERIFY(reached > 1);
+    QTest::keyClick(app.window(), Qt::Key_Backtab);
+    QTest::qWait(5);
+    QVERIFY(named(focused(app), name.constData()));
+    QVERIFY(shownWhole(focused(app)));
 }
 
 void TestKeyboardJourney::bookingByKeyboard()
@@ -318,10 +397,12 @@ void TestKeyboardJourney::bookingByKeyboard()
     QObject *state = form->property("controller").value<QObject *>();
     QObject *formState = state->property("form").value<QObject *>();
     // A day after today on the week shown (the calendar opens on today).
-    press([](QQuickItem *f) {
-        QQuickItem *day = named(f, "calendarDay");
-        return day && day->property("day").toDate() > QDate::currentDate();
-    }, "a day");
+    press(
+        [](QQuickItem *f) {
+            QQuickItem *day = named(f, "calendarDay");
+            return day && day->property("day").toDate() > QDate::currentDate();
+        },
+        "a day");
     QTRY_VERIFY(formState->property("selectedDay").toDateTime().date() > QDate::currentDate());
     // The week pager settles on its page before Tab walks on.
     QQuickItem *pager = app.find("calendarPager", form);

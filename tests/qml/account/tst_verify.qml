@@ -86,6 +86,34 @@ Item {
             compare(t.input.text, "987654");
         }
 
+        // Whatever moves the caret or selects, digits only go on at the end: a full code keeps
+        // its six, a short one grows at its end.
+        function test_caretAndSelectionKeys_data() {
+            const full = "912345";
+            return [
+                { tag: "Home on a full code", typed: full, keys: [[Qt.Key_Home, Qt.NoModifier]], code: full },
+                { tag: "Ctrl+A on a full code", typed: full, keys: [[Qt.Key_A, Qt.ControlModifier]], code: full },
+                { tag: "Left Left on a full code", typed: full,
+                  keys: [[Qt.Key_Left, Qt.NoModifier], [Qt.Key_Left, Qt.NoModifier]], code: full },
+                { tag: "Shift+Home on a full code", typed: full, keys: [[Qt.Key_Home, Qt.ShiftModifier]], code: full },
+                { tag: "Home on a short code", typed: "123", keys: [[Qt.Key_Home, Qt.NoModifier]], code: "1237" },
+                { tag: "Ctrl+A on a short code", typed: "123", keys: [[Qt.Key_A, Qt.ControlModifier]], code: "1237" },
+                { tag: "Shift+Left on a short code", typed: "123", keys: [[Qt.Key_Left, Qt.ShiftModifier]], code: "1237" },
+            ];
+        }
+
+        function test_caretAndSelectionKeys(data) {
+            t.input.insert(0, data.typed);
+            t.input.forceActiveFocus();
+            for (const k of data.keys)
+                keyClick(k[0], k[1]);
+            compare(t.input.selectedText, "");
+            compare(t.input.cursorPosition, t.input.length);
+            keyClick(Qt.Key_7);
+            compare(t.code.code, data.code);
+            compare(t.input.text, data.code);
+        }
+
         function test_colours_data() {
             const P = "p", W = "w";
             return [
@@ -240,8 +268,9 @@ Item {
             compare(findChild(t.root, "HomeScreen"), null);
             compare(t.nav.count, 2);
             compare(t.topPage(), t.page);
-            // The code typed before is still there.
+            // The code typed before is still there, and the entry has the keyboard again.
             compare(t.code.code, "7");
+            verify(t.input.activeFocus);
         }
     }
 }
