@@ -83,6 +83,12 @@ QQuickItem *tabTo(AppDriver &app, const Match &match, int limit = 400)
     return nullptr;
 }
 
+QSize windowSize()
+{
+    const bool desktop = qEnvironmentVariable("ORVANE_LAYOUT") == QLatin1String("desktop");
+    return desktop ? QSize(1300, 900) : QSize(450, 900);
+}
+
 Match nameIs(const char *name)
 {
     return [name](QQuickItem *f) { return named(f, name) != nullptr; };
@@ -198,7 +204,7 @@ void TestKeyboardJourney::layers()
 {
     QFETCH(QString, layer);
     AppDriver app;
-    app.start(QSize(450, 900));
+    app.start(windowSize());
     app.reachHome();
     QVERIFY(!QTest::currentTestFailed());
     QQuickItem *scope = nullptr;
@@ -249,7 +255,8 @@ void TestKeyboardJourney::reachByTab_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("count");
-    const QSize phone(450, 900);
+    // The window of the layout under test (ORVANE_LAYOUT): a phone, or a desktop window.
+    const QSize phone = windowSize();
     QTest::newRow("hub: past cards") << "hub" << phone << "pastCard" << 3;
     QTest::newRow("current list: every card") << "current" << phone << "currentCard" << 15;
     QTest::newRow("past list: every card") << "past" << phone << "pastCard" << 3;
@@ -380,8 +387,7 @@ void TestKeyboardJourney::reachByTab()
 void TestKeyboardJourney::bookingByKeyboard()
 {
     AppDriver app;
-    const bool desktop = qEnvironmentVariable("ORVANE_LAYOUT") == QLatin1String("desktop");
-    app.start(QSize(desktop ? 1300 : 450, 900));
+    app.start(windowSize());
     app.reachHome();
     QVERIFY(!QTest::currentTestFailed());
     const auto press = [&](const Match &match, const char *what) {
