@@ -170,6 +170,29 @@ Item {
             compare(title(calendar), "Mar 2027");
         }
 
+        // Tab from the right chevron walks the seven days of the week shown, and no more: the
+        // half-hidden neighbour weeks take no focus.
+        function test_tabWalksTheShownWeekOnly() {
+            const calendar = make();
+            // The chevron's own button.
+            const chevron = findChild(calendar, "calendarRightChevron");
+            chevron.children[0].forceActiveFocus(Qt.TabFocusReason);
+            verify(chevron.children[0].activeFocus);
+            const days = [];
+            for (let i = 0; i < 7; ++i) {
+                keyClick(Qt.Key_Tab);
+                const focused = calendar.Window.window.activeFocusItem;
+                compare(focused.objectName, "calendarDay");
+                days.push(iso(focused.day));
+            }
+            compare(days[0], iso(utc(2026, 12, 13)));
+            compare(days[6], iso(utc(2026, 12, 19)));
+            keyClick(Qt.Key_Tab);
+            verify(calendar.Window.window.activeFocusItem.objectName !== "calendarDay");
+            compare(pickedSpy.count, 0);
+            compare(turnedSpy.count, 0);
+        }
+
         function test_leftChevronOnFirstPage() {
             const calendar = make({ focusedDay: local(2026, 9, 14) });
             const view = pager(calendar);
