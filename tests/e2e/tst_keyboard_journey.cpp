@@ -120,6 +120,7 @@ void TestKeyboardJourney::layers_data()
     QTest::newRow("cancel dialog") << "cancel";
     QTest::newRow("card menu") << "menu";
     QTest::newRow("payment sheet") << "payment";
+    QTest::newRow("coupon sheet") << "coupon";
     QTest::newRow("picture source sheet") << "source";
     QTest::newRow("file dialog") << "gallery";
 }
@@ -193,11 +194,13 @@ static void openLayer(AppDriver &app, const QString &layer, QQuickItem **scope, 
     app.click(app.findAll("bookingSpecialist", form).at(1));
     app.click(app.find("formAction", form));
     QTRY_VERIFY(app.find("PaymentScreen") && app.settled());
-    *opener = tabTo(app, nameIs("proceedToPay"));
+    const bool coupon = layer == QLatin1String("coupon");
+    *opener = tabTo(app, nameIs(coupon ? "promoRow" : "proceedToPay"));
     QVERIFY(*opener);
     QTest::keyClick(app.window(), Qt::Key_Return);
-    QTRY_VERIFY(app.find("SelectPaymentScreen") && app.settled());
-    *scope = app.find("SelectPaymentScreen");
+    const char *sheet = coupon ? "CouponCodeScreen" : "SelectPaymentScreen";
+    QTRY_VERIFY(app.find(sheet) && app.settled());
+    *scope = app.find(sheet);
 }
 
 void TestKeyboardJourney::layers()
@@ -241,8 +244,9 @@ void TestKeyboardJourney::layers()
     QTest::keyClick(app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!shown || !shown->isVisible());
     QTRY_VERIFY(app.settled());
-    QCOMPARE(app.nav()->depth(),
-             layer == QLatin1String("payment") || layer == QLatin1String("source") ? depth - 1 : depth);
+    const bool sheet = layer == QLatin1String("payment") || layer == QLatin1String("coupon") ||
+                       layer == QLatin1String("source");
+    QCOMPARE(app.nav()->depth(), sheet ? depth - 1 : depth);
     QCOMPARE(exits.size(), 0);
     QTRY_COMPARE(focused(app), opener);
     if (layer == QLatin1String("gallery"))
