@@ -123,15 +123,31 @@ void TestKeyboardJourney::layers_data()
     QTest::newRow("coupon sheet") << "coupon";
     QTest::newRow("picture source sheet") << "source";
     QTest::newRow("file dialog") << "gallery";
+    QTest::newRow("file dialog over a typed review") << "reviewGallery";
 }
 
 // Opens the layer as a person would, and returns the item it lives in and its opener.
 static void openLayer(AppDriver &app, const QString &layer, QQuickItem **scope, QQuickItem **opener)
 {
+    const bool review = layer == QLatin1String("reviewGallery");
     if (layer == QLatin1String("logout") || layer == QLatin1String("source") ||
-        layer == QLatin1String("gallery")) {
-        app.click(app.find("barItem3"));
-        QTRY_VERIFY(app.find("SettingsScreen"));
+        layer == QLatin1String("gallery") || review) {
+        if (review) {
+            // A past appointment's review, with a title typed in.
+            app.click(app.find("barItem1"));
+            QTRY_VERIFY(app.find("AppointmentScreen"));
+            app.click(app.find("cardDate", app.findAll("pastCard").constFirst()));
+            QTRY_VERIFY(app.find("AppointmentDetailsScreen") && app.settled());
+            QVERIFY(tabTo(app, nameIs("writeReview")));
+            QTest::keyClick(app.window(), Qt::Key_Return);
+            QTRY_VERIFY(app.find("WriteReviewScreen") && app.settled());
+            QVERIFY(tabTo(app, nameIs("titleEntry")));
+            app.type("Lovely");
+            *opener = tabTo(app, nameIs("addImageTile"));
+        } else {
+            app.click(app.find("barItem3"));
+            QTRY_VERIFY(app.find("SettingsScreen"));
+        }
         if (layer == QLatin1String("logout")) {
             *opener = tabTo(app, nameIs("logoutRow"));
             QVERIFY(*opener);
@@ -140,9 +156,11 @@ static void openLayer(AppDriver &app, const QString &layer, QQuickItem **scope, 
             *scope = app.find("logoutDialog");
             return;
         }
-        app.click(app.find("profileRow"));
-        QTRY_VERIFY(app.find("ProfileScreen") && app.settled());
-        *opener = tabTo(app, nameIs("editBadge"));
+        if (!review) {
+            app.click(app.find("profileRow"));
+            QTRY_VERIFY(app.find("ProfileScreen") && app.settled());
+            *opener = tabTo(app, nameIs("editBadge"));
+        }
         QVERIFY(*opener);
         QTest::keyClick(app.window(), Qt::Key_Return);
         QTRY_VERIFY(app.find("PictureSourceSheet") && app.settled());
@@ -153,12 +171,13 @@ static void openLayer(AppDriver &app, const QString &layer, QQuickItem **scope, 
         QTest::keyClick(app.window(), Qt::Key_Return);
         // Qt's own file dialog, in the window's pop-up layer.
         QTRY_VERIFY(focused(app) && named(focused(app), "PictureSourceSheet") == nullptr &&
-                    !inside(focused(app), app.find("ProfileScreen")));
+                    !named(focused(app), review ? "WriteReviewScreen" : "ProfileScreen"));
         QQuickItem *p = focused(app);
         while (p->parentItem() && !p->parentItem()->inherits("QQuickOverlay"))
             p = p->parentItem();
         *scope = p;
-        *opener = app.find("editBadge");
+        if (!review)
+            *opener = app.find("editBadge");
         return;
     }
     app.click(app.find("barItem1"));
@@ -251,6 +270,14 @@ void TestKeyboardJourney::layers()
     QTRY_COMPARE(focused(app), opener);
     if (layer == QLatin1String("gallery"))
         QVERIFY(app.find("ProfileScreen"));
+    if (layer == QLatin1String("reviewGallery")) {
+        // The page stays, with what was typed.
+        QQuickItem *title = app.find("titleEntry", app.find("WriteReviewScreen"));
+        QVERIFY(title);
+        auto *area = title->findChild<QQuickItem *>(QStringLiteral("entryLine"));
+        QVERIFY(area);
+        QCOMPARE(area->property("text").toString(), QStringLiteral("Lovely"));
+    }
 }
 
 void TestKeyboardJourney::reachByTab_data()
