@@ -104,6 +104,7 @@ private slots:
     void layers();
     void reachByTab_data();
     void reachByTab();
+    void scrollKeys();
     void bookingByKeyboard();
 };
 
@@ -413,6 +414,51 @@ void TestKeyboardJourney::reachByTab()
     QTest::qWait(5);
     QVERIFY(named(focused(app), name.constData()));
     QVERIFY(shownWhole(focused(app)));
+}
+
+// With no entry focused, the page keys scroll the page; in an entry they stay the entry's.
+void TestKeyboardJourney::scrollKeys()
+{
+    AppDriver app;
+    app.start(QSize(450, 900));
+    app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    app.click(app.find("barItem1"));
+    QTRY_VERIFY(app.find("AppointmentScreen"));
+    QQuickItem *page = app.find("appointmentPage");
+    QVERIFY(page);
+    const qreal end = page->property("contentHeight").toReal() - page->height();
+    QVERIFY(end > 100);
+    const auto key = [&](Qt::Key k) {
+        QTest::keyClick(app.window(), k);
+        return page->property("contentY").toReal();
+    };
+    QCOMPARE(key(Qt::Key_End), end);
+    QCOMPARE(key(Qt::Key_Home), 0.0);
+    const qreal line = key(Qt::Key_Down);
+    QVERIFY(line > 0);
+    key(Qt::Key_Home);
+    const qreal down = key(Qt::Key_PageDown);
+    QVERIFY(down > line);
+    QVERIFY(key(Qt::Key_PageUp) < down);
+
+    // An entry keeps Home and End for its caret.
+    app.click(app.find("barItem3"));
+    QTRY_VERIFY(app.find("SettingsScreen"));
+    app.click(app.find("profileRow"));
+    QTRY_VERIFY(app.find("ProfileScreen") && app.settled());
+    QQuickItem *entry = tabTo(app, [](QQuickItem *f) { return f->inherits("QQuickTextInput"); });
+    QVERIFY(entry);
+    app.type("ab");
+    QQuickItem *profile = app.find("ProfileScreen");
+    auto *scroller = profile->property("flickable").value<QQuickItem *>();
+    QVERIFY(scroller);
+    const qreal y = scroller->property("contentY").toReal();
+    QTest::keyClick(app.window(), Qt::Key_Home);
+    QCOMPARE(entry->property("cursorPosition").toInt(), 0);
+    QTest::keyClick(app.window(), Qt::Key_End);
+    QCOMPARE(entry->property("cursorPosition").toInt(), 2);
+    QCOMPARE(scroller->property("contentY").toReal(), y);
 }
 
 void TestKeyboardJourney::bookingByKeyboard()
