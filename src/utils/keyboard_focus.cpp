@@ -127,6 +127,17 @@ QQuickItem *scopeFor(QQuickWindow *window, bool *blocked)
     return nullptr;
 }
 
+// Where keys may go in `window`: the top layer, the top page or the whole window; null while a
+// pop-up of Qt's own has the keyboard.
+QQuickItem *keyboardScope(QQuickWindow *window)
+{
+    bool blocked = false;
+    QQuickItem *scope = scopeFor(window, &blocked);
+    if (blocked)
+        return nullptr;
+    return scope ? scope : window->contentItem();
+}
+
 const Layer *topLayer(QQuickWindow *window)
 {
     prune();
@@ -570,12 +581,9 @@ QQuickItem *KeyboardFocus::nextFocus(QQuickItem *item, bool forward)
     QQuickWindow *window = item ? item->window() : nullptr;
     if (!window)
         return nullptr;
-    bool blocked = false;
-    QQuickItem *scope = scopeFor(window, &blocked);
-    if (blocked)
-        return nullptr;
+    QQuickItem *scope = keyboardScope(window);
     if (!scope)
-        scope = window->contentItem();
+        return nullptr;
 
     const bool inScope = item != scope && isInside(item, scope);
     QQuickItem *next = inScope ? step(item, forward, scope) : (forward ? firstIn(scope) : lastIn(scope));
@@ -672,12 +680,9 @@ bool KeyboardFocus::scrollByKey(QQuickItem *item, int key)
     QQuickWindow *window = item ? item->window() : nullptr;
     if (!window)
         return false;
-    bool blocked = false;
-    QQuickItem *scope = scopeFor(window, &blocked);
-    if (blocked)
-        return false;
+    QQuickItem *scope = keyboardScope(window);
     if (!scope)
-        scope = window->contentItem();
+        return false;
     const bool vertical = key != Qt::Key_Left && key != Qt::Key_Right;
     QQuickItem *origin = isInside(item, scope) ? item : scope;
     QQuickItem *flick = nullptr;
