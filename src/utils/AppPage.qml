@@ -20,6 +20,9 @@ Item {
     // The page's snack bar, made with its first message. Its type loads only then, so that
     // it stays off the start-up path: every page, the splash included, is an AppPage.
     property var snackBar: null
+    // How much of the page's bottom a snack message covers now: scrolling pages leave that
+    // much room after their end, so their last control can be scrolled clear of it.
+    readonly property real coveredBottom: root.snackBar && root.snackBar.showing ? root.snackBar.height : 0
 
     // Queues a snack message at the bottom of this page; messages show one after another.
     function showSnack(message: string) {

@@ -61,6 +61,8 @@ AppPage {
             contentHeight: column.height
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
+            bottomMargin: root.coveredBottom
+            onBottomMarginChanged: page.returnToBounds()
 
             Column {
                 id: column

@@ -346,6 +346,21 @@ qreal shownAt(qreal now, qreal start, qreal end, qreal viewLength, qreal before,
     return std::clamp(to, origin, max);
 }
 
+// Where a flickable's content starts and how long it is along one axis, its margins included.
+struct Extent {
+    qreal start = 0;
+    qreal length = 0;
+};
+
+Extent extentOf(const QQuickItem *flick, bool vertical)
+{
+    const qreal before = flick->property(vertical ? "topMargin" : "leftMargin").toReal();
+    const qreal after = flick->property(vertical ? "bottomMargin" : "rightMargin").toReal();
+    const qreal origin = flick->property(vertical ? "originY" : "originX").toReal();
+    const qreal content = flick->property(vertical ? "contentHeight" : "contentWidth").toReal();
+    return {origin - before, content + before + after};
+}
+
 void revealIn(QQuickItem *flick, QQuickItem *item)
 {
     QQuickItem *content = contentOf(flick);
@@ -354,20 +369,19 @@ void revealIn(QQuickItem *flick, QQuickItem *item)
     const QRectF r =
         item->mapRectToItem(content, QRectF(-kRingRoom, -kRingRoom, item->width() + 2 * kRingRoom,
                                             item->height() + 2 * kRingRoom));
-    const qreal contentHeight = flick->property("contentHeight").toReal();
-    const qreal contentWidth = flick->property("contentWidth").toReal();
-    if (contentHeight > flick->height()) {
+    const Extent down = extentOf(flick, true);
+    if (down.length > flick->height()) {
         const Insets in = coveredInsets(flick, item);
         const qreal now = flick->property("contentY").toReal();
-        const qreal to = shownAt(now, r.top(), r.bottom(), flick->height(), in.top, in.bottom,
-                                 flick->property("originY").toReal(), contentHeight);
+        const qreal to =
+            shownAt(now, r.top(), r.bottom(), flick->height(), in.top, in.bottom, down.start, down.length);
         if (!qFuzzyCompare(now + 1, to + 1))
             flick->setProperty("contentY", to);
     }
-    if (contentWidth > flick->width()) {
+    const Extent across = extentOf(flick, false);
+    if (across.length > flick->width()) {
         const qreal now = flick->property("contentX").toReal();
-        const qreal to = shownAt(now, r.left(), r.right(), flick->width(), 0, 0,
-                                 flick->property("originX").toReal(), contentWidth);
+        const qreal to = shownAt(now, r.left(), r.right(), flick->width(), 0, 0, across.start, across.length);
         if (!qFuzzyCompare(now + 1, to + 1))
             flick->setProperty("contentX", to);
     }
@@ -380,8 +394,7 @@ bool isFlickable(const QQuickItem *item)
 
 bool scrolls(const QQuickItem *flick, bool vertical)
 {
-    return vertical ? flick->property("contentHeight").toReal() > flick->height() + 0.5
-                    : flick->property("contentWidth").toReal() > flick->width() + 0.5;
+    return extentOf(flick, vertical).length > (vertical ? flick->height() : flick->width()) + 0.5;
 }
 
 // The largest shown flickable inside `root` that scrolls that way.
@@ -699,9 +712,9 @@ bool KeyboardFocus::scrollByKey(QQuickItem *item, int key)
 
     const char *pos = vertical ? "contentY" : "contentX";
     const qreal viewLength = vertical ? flick->height() : flick->width();
-    const qreal origin0 = flick->property(vertical ? "originY" : "originX").toReal();
-    const qreal contentLength = flick->property(vertical ? "contentHeight" : "contentWidth").toReal();
-    const qreal max = origin0 + std::max<qreal>(0, contentLength - viewLength);
+    const Extent e = extentOf(flick, vertical);
+    const qreal origin0 = e.start;
+    const qreal max = origin0 + std::max<qreal>(0, e.length - viewLength);
     const qreal now = flick->property(pos).toReal();
     const qreal page = std::max(kLineStep, viewLength - kLineStep);
     qreal to = now;

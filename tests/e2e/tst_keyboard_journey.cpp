@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -41,6 +42,19 @@ QQuickItem *named(QQuickItem *item, const char *name)
     return nullptr;
 }
 
+// Items of that name under `root`, by the visual tree.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const char *name)
+{
+    QList<QQuickItem *> found;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == QLatin1String(name))
+            found.append(child);
+        found += itemsNamed(child, name);
+    }
+    return found;
+}
+
 // Fully inside every scrolling area that holds it, and inside the window (a touch area may
 // overhang its visible part by a few pixels at the window's edge).
 bool shownWhole(QQuickItem *item)
@@ -50,6 +64,16 @@ bool shownWhole(QQuickItem *item)
              .adjusted(-10, -10, 10, 10)
              .contains(scene))
         return false;
+    // Not under what floats over a page: a snack message, the hub's booking button, the bar.
+    for (const char *name : {"snackSurface", "bookAppointmentButton", "homeBottomBar"}) {
+        for (QQuickItem *cover : itemsNamed(item->window()->contentItem(), name)) {
+            const QRectF r = cover->mapRectToScene(QRectF(0, 0, cover->width(), cover->height()));
+            if (cover->isVisible() && cover->opacity() > 0 && r.intersects(scene) && !inside(item, cover)) {
+                qWarning() << "under" << name << item << r;
+                return false;
+            }
+        }
+    }
     for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
         if (!p->inherits("QQuickFlickable"))
             continue;
@@ -71,8 +95,6 @@ QQuickItem *tabTo(AppDriver &app, const Match &match, int limit = 400)
         QQuickItem *f = focused(app);
         if (!f)
             continue;
-        if (qEnvironmentVariableIsSet("DBG_TAB"))
-            qWarning() << "tab" << f << (f->parentItem() ? f->parentItem()->objectName() : QString());
         if (!shownWhole(f)) {
             qWarning() << "focused but not shown whole:" << f << f->objectName();
             return nullptr;
@@ -106,10 +128,16 @@ private slots:
     void reachByTab();
     void scrollKeys();
     void bookingByKeyboard();
+
+private:
+    QTemporaryDir m_downloads;
 };
 
 void TestKeyboardJourney::initTestCase()
 {
+    QVERIFY(m_downloads.isValid());
+    // The invoice saved on the details page goes here, never into the real Downloads.
+    qputenv("ORVANE_DOWNLOADS_DIR", m_downloads.path().toLocal8Bit());
     orvane::initApplication();
     orvane::finishStartup(nullptr);
 }
@@ -289,10 +317,11 @@ void TestKeyboardJourney::reachByTab_data()
     QTest::addColumn<int>("count");
     // The window of the layout under test (ORVANE_LAYOUT): a phone, or a desktop window.
     const QSize phone = windowSize();
-    QTest::newRow("hub: past cards") << "hub" << phone << "pastCard" << 3;
+    QTest::newRow("hub: past cards") << "hub" << QSize(phone.width(), 600) << "pastCard" << 3;
     QTest::newRow("current list: every card") << "current" << phone << "currentCard" << 15;
     QTest::newRow("past list: every card") << "past" << phone << "pastCard" << 3;
-    QTest::newRow("details: Book Again") << "details" << phone << "bookAgain" << 1;
+    // Below the fold, with a snack message up at the bottom.
+    QTest::newRow("details: Book Again") << "details" << QSize(phone.width(), 520) << "bookAgain" << 1;
     QTest::newRow("profile: Save") << "profile" << phone << "saveButton" << 1;
     QTest::newRow("register at 1280 x 800: Login")
         << "register" << QSize(1280, 800) << "loginLinkButton" << 1;
@@ -360,7 +389,19 @@ static QQuickItem *walkTo(AppDriver &app, const QString &road)
         app.click(app.find("cardDate", app.findAll("pastCard", hub).constFirst()));
         if (!QTest::qWaitFor([&] { return app.find("AppointmentDetailsScreen") && app.settled(); }, 5000))
             return nullptr;
-        return app.find("AppointmentDetailsScreen");
+        // "Download Invoice" from the keyboard: its snack message stays up at the bottom.
+        QQuickItem *details = app.find("AppointmentDetailsScreen");
+        if (!tabTo(app, nameIs("downloadInvoice")))
+            return nullptr;
+        QTest::keyClick(app.window(), Qt::Key_Return);
+        if (!QTest::qWaitFor(
+                [&] {
+                    QQuickItem *snack = app.find("snackSurface", details);
+                    return snack && snack->y() == 0;
+                },
+                5000))
+            return nullptr;
+        return details;
     }
     if (road == QLatin1String("choose")) {
         app.click(app.find("bookAppointmentButton", hub));
@@ -427,7 +468,8 @@ void TestKeyboardJourney::scrollKeys()
     QTRY_VERIFY(app.find("AppointmentScreen"));
     QQuickItem *page = app.find("appointmentPage");
     QVERIFY(page);
-    const qreal end = page->property("contentHeight").toReal() - page->height();
+    const qreal end =
+        page->property("contentHeight").toReal() + page->property("bottomMargin").toReal() - page->height();
     QVERIFY(end > 100);
     const auto key = [&](Qt::Key k) {
         QTest::keyClick(app.window(), k);

@@ -34,6 +34,8 @@ AppPage {
         anchors.fill: parent
         contentWidth: page.width
         contentHeight: column.height
+        // The last card can scroll clear of the floating button.
+        bottomMargin: bookButton.height + Style.pageMargin
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
 
