@@ -299,6 +299,19 @@ void TestKeyboardJourney::layers()
     QTRY_COMPARE(focused(app), opener);
     if (layer == QLatin1String("gallery"))
         QVERIFY(app.find("ProfileScreen"));
+    if (layer == QLatin1String("menu")) {
+        // Open again: a press on another card's "Reschedule" only closes it.
+        QTest::keyClick(app.window(), Qt::Key_Return);
+        auto *menu = named(opener, "currentCard")->property("menu").value<QObject *>();
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QQuickItem *other = app.findAll("rescheduleChip").at(1);
+        const QPoint at = other->mapToScene(QPointF(other->width() / 2, other->height() / 2)).toPoint();
+        QTest::mouseClick(app.window(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(!menu->property("opened").toBool());
+        QTest::qWait(400); // a push would have begun by now
+        QCOMPARE(app.nav()->depth(), depth);
+        QVERIFY(!app.find("RescheduleAppointmentScreen"));
+    }
     if (layer == QLatin1String("reviewGallery")) {
         // The page stays, with what was typed.
         QQuickItem *title = app.find("titleEntry", app.find("WriteReviewScreen"));
