@@ -340,6 +340,8 @@ void TestKeyboardJourney::reachByTab_data()
         << "register" << QSize(1280, 800) << "loginLinkButton" << 1;
     QTest::newRow("choose service: every tile") << "choose" << phone << "choiceTile" << -1;
     QTest::newRow("service details: gallery tiles") << "service" << phone << "galleryTile" << 20;
+    QTest::newRow("service details: the highlight carousel")
+        << "service" << phone << "highlightCarousel" << 1;
     QTest::newRow("service details: Book Appointment") << "service" << phone << "bookAppointment" << 1;
     QTest::newRow("style wall: every tile") << "styles" << phone << "styleTile" << 23;
     QTest::newRow("highlights: every entry") << "highlights" << phone << "highlightEntry" << 16;

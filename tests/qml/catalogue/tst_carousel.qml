@@ -92,6 +92,26 @@ Item {
             compare(spy.signalArguments[1][0], 1);
         }
 
+        // From the keyboard: Tab reaches it (with a ring), Right and Left turn it, Return and
+        // Space open the slide shown.
+        function test_keys() {
+            const c = make(3);
+            verify(c.activeFocusOnTab);
+            verify(!make(0).activeFocusOnTab);
+            const spy = createTemporaryObject(spyComponent, c, { target: c, signalName: "slideTapped" });
+            c.forceActiveFocus(Qt.TabFocusReason);
+            verify(findChild(c, "carouselFocusRing").visible);
+            keyClick(Qt.Key_Right);
+            tryCompare(c, "currentIndex", 1);
+            keyClick(Qt.Key_Return);
+            compare(spy.count, 1);
+            compare(spy.signalArguments[0][0], 1);
+            keyClick(Qt.Key_Left);
+            tryCompare(c, "currentIndex", 0);
+            keyClick(Qt.Key_Space);
+            compare(spy.signalArguments[1][0], 0);
+        }
+
         // The mean difference per colour channel (0-255) between two items of the same size
         // on screen. One grab of the whole window: grabImage() crops an item by its own x and y,
         // not by its place in the scene.

@@ -47,6 +47,20 @@ Item {
             verify(p.y > text.height / 2);
         }
 
+        // The link is a control of its own: Tab reaches it while there is one, Space and Return
+        // flip it.
+        function test_keyboard() {
+            const text = make(240);
+            verify(text.activeFocusOnTab);
+            text.forceActiveFocus(Qt.TabFocusReason);
+            verify(findChild(text, "readMoreFocusRing").visible);
+            keyClick(Qt.Key_Space);
+            verify(!text.collapsed);
+            keyClick(Qt.Key_Return);
+            verify(text.collapsed);
+            verify(!make(1200).activeFocusOnTab);
+        }
+
         function test_fitsWithoutLink() {
             const text = make(1200);
             verify(!text.trimmed);
