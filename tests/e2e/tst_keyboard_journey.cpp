@@ -4,7 +4,10 @@
 #include "app/app_setup.h"
 #include "app_driver.h"
 #include "utils/navigator.h"
+#include "widgets/pictures/fake_picture_picker.h"
+#include "widgets/pictures/picture_pickers.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -147,6 +150,7 @@ void TestKeyboardJourney::layers_data()
     QTest::addColumn<QString>("layer");
     QTest::newRow("logout dialog") << "logout";
     QTest::newRow("cancel dialog") << "cancel";
+    QTest::newRow("remove-picture dialog") << "remove";
     QTest::newRow("card menu") << "menu";
     QTest::newRow("payment sheet") << "payment";
     QTest::newRow("coupon sheet") << "coupon";
@@ -158,6 +162,33 @@ void TestKeyboardJourney::layers_data()
 // Opens the layer as a person would, and returns the item it lives in and its opener.
 static void openLayer(AppDriver &app, const QString &layer, QQuickItem **scope, QQuickItem **opener)
 {
+    if (layer == QLatin1String("remove")) {
+        // A review with one picture (the gallery's answer faked: a test cannot answer a real
+        // file dialog), then its remove badge.
+        app.click(app.find("barItem1"));
+        QTRY_VERIFY(app.find("AppointmentScreen"));
+        app.click(app.find("writeReviewsChip", app.findAll("pastCard").constFirst()));
+        QTRY_VERIFY(app.find("WriteReviewScreen") && app.settled());
+        QQuickItem *page = app.find("WriteReviewScreen");
+        app.click(app.find("addImageTile", page));
+        QTRY_VERIFY(app.find("PictureSourceSheet") && app.settled());
+        app.click(app.find("galleryTile", app.find("PictureSourceSheet")));
+        QTRY_VERIFY(!app.find("PictureSourceSheet") && app.settled());
+        auto *picker = qobject_cast<orvane::FakePicturePicker *>(page->property("picker").value<QObject *>());
+        QVERIFY(picker);
+        static QTemporaryDir gallery;
+        const QString file = gallery.filePath(QStringLiteral("signature.png"));
+        QVERIFY(QFile::exists(file) ||
+                QFile::copy(QStringLiteral(":/assets/images/facial/signature.png"), file));
+        picker->answer(file);
+        QTRY_COMPARE(app.findAll("reviewImageTile", page).size(), 1);
+        *opener = tabTo(app, nameIs("removeBadge"));
+        QVERIFY(*opener);
+        QTest::keyClick(app.window(), Qt::Key_Return);
+        QTRY_VERIFY(app.find("removeImageDialog"));
+        *scope = app.find("removeImageDialog");
+        return;
+    }
     const bool review = layer == QLatin1String("reviewGallery");
     if (layer == QLatin1String("logout") || layer == QLatin1String("source") ||
         layer == QLatin1String("gallery") || review) {
@@ -256,6 +287,10 @@ void TestKeyboardJourney::layers()
     QFETCH(QString, layer);
     AppDriver app;
     app.start(windowSize());
+    auto *pickers = app.engine()->singletonInstance<orvane::PicturePickers *>(
+        qmlTypeId("Orvane", 1, 0, "PicturePickers"));
+    QVERIFY(pickers);
+    pickers->setUseFakes(layer == QLatin1String("remove"));
     app.reachHome();
     QVERIFY(!QTest::currentTestFailed());
     QQuickItem *scope = nullptr;
@@ -312,6 +347,8 @@ void TestKeyboardJourney::layers()
         QCOMPARE(app.nav()->depth(), depth);
         QVERIFY(!app.find("RescheduleAppointmentScreen"));
     }
+    if (layer == QLatin1String("remove"))
+        QCOMPARE(app.findAll("reviewImageTile").size(), 1);
     if (layer == QLatin1String("reviewGallery")) {
         // The page stays, with what was typed.
         QQuickItem *title = app.find("titleEntry", app.find("WriteReviewScreen"));
