@@ -149,6 +149,85 @@ Item {
             compare(pickedSpy.count, 0);
         }
 
+        // A drag as a hand makes it: pressed, moved in even steps some milliseconds apart (the
+        // speed the pager measures), released at once.
+        function drag(view, dx, steps, stepMs) {
+            const y = 40;
+            const x0 = dx < 0 ? view.width - 20 : 20;
+            mousePress(view, x0, y);
+            for (let i = 1; i <= steps; ++i)
+                mouseMove(view, x0 + dx * i / steps, y, stepMs, Qt.LeftButton);
+            mouseRelease(view, x0 + dx, y, Qt.LeftButton, Qt.NoModifier, 1);
+        }
+
+        function shownDays(view) {
+            return findCells(view.itemAtIndex(view.controller.currentPage), []).map(c => c.day.getUTCDate());
+        }
+
+        // Every gesture ends on a whole week, one on from where it began (or where it was), with
+        // one report per week turned; twice in a row, as a hand repeats it.
+        function test_gestureTurnsOneWeek_data() {
+            return [
+                { tag: "slow past half, on", dx: -260, steps: 26, stepMs: 60, pages: 1 },
+                { tag: "slow past half, back", dx: 260, steps: 26, stepMs: 60, pages: -1 },
+                { tag: "slow under half", dx: -150, steps: 15, stepMs: 60, pages: 0 },
+                { tag: "short quick, on", dx: -90, steps: 3, stepMs: 16, pages: 1 },
+                { tag: "short quick, back", dx: 90, steps: 3, stepMs: 16, pages: -1 },
+                { tag: "quick 180, on", dx: -180, steps: 6, stepMs: 16, pages: 1 },
+                { tag: "long fast, on", dx: -400, steps: 5, stepMs: 8, pages: 1 },
+                { tag: "long fast, back", dx: 400, steps: 5, stepMs: 8, pages: -1 }
+            ];
+        }
+
+        function test_gestureTurnsOneWeek(data) {
+            const calendar = make();
+            const view = pager(calendar);
+            for (let round = 1; round <= 2; ++round) {
+                drag(view, data.dx, data.steps, data.stepMs);
+                settle(calendar);
+                const page = 13 + round * data.pages;
+                compare(view.controller.currentPage, page, "round " + round);
+                compare(view.contentX, page * view.width, "on the grid, round " + round);
+                compare(turnedSpy.count, round * Math.abs(data.pages), "reports, round " + round);
+                const first = local(2026, 12, 13 + 7 * (page - 13));
+                compare(shownDays(view)[0], first.getDate());
+                if (data.pages !== 0)
+                    compare(iso(turnedSpy.signalArguments[round - 1][0]), iso(local(2026, 12, 14 + 7 * (page - 13))));
+            }
+            compare(pickedSpy.count, 0);
+        }
+
+        // A resize keeps the week shown, on the grid, and reports nothing.
+        function test_resizeKeepsTheWeek_data() {
+            return [
+                { tag: "wider", day: local(2026, 12, 14), page: 13, from: 450, to: 900 },
+                { tag: "half width on week 15", day: local(2026, 12, 30), page: 15, from: 900, to: 450 },
+                { tag: "17% narrower on the last week", day: local(2027, 3, 14), page: 26, from: 450, to: 373 },
+                { tag: "gone and back", day: local(2027, 1, 20), page: 18, from: 450, to: 0 }
+            ];
+        }
+
+        function test_resizeKeepsTheWeek(data) {
+            const calendar = make({ focusedDay: data.day, width: data.from });
+            const view = pager(calendar);
+            settle(calendar);
+            compare(view.controller.currentPage, data.page);
+            const days = shownDays(view);
+            const heading = title(calendar);
+            turnedSpy.clear();
+
+            calendar.width = data.to;
+            waitForRendering(calendar);
+            if (data.to === 0)
+                calendar.width = data.from;
+            settle(calendar);
+            compare(view.controller.currentPage, data.page);
+            compare(view.contentX, data.page * view.width);
+            compare(shownDays(view), days);
+            compare(title(calendar), heading);
+            compare(turnedSpy.count, 0);
+        }
+
         function test_chevrons() {
             const calendar = make({ focusedDay: local(2027, 3, 14) });
             const view = pager(calendar);

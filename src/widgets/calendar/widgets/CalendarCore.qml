@@ -14,6 +14,9 @@ Flickable {
     readonly property CalendarPageController controller: root.core.controller
     readonly property int count: root.core.pageCount
     property int dragStartPage: 0
+    property int animationTarget: -1
+    property bool keepGesture: false
+    property real laidOutWidth: 0
 
     // The built page of an index, or null when it is not near the one shown.
     function itemAtIndex(index: int): Item {
@@ -52,25 +55,68 @@ Flickable {
         }
     }
 
-    onContentXChanged: root.controller.setViewOffset(root.contentX)
-    onWidthChanged: root.controller.setViewportWidth(root.width)
-    // A finger on the pager wins over a page animation in progress.
-    onMovementStarted: {
-        pageAnimation.stop();
-        root.dragStartPage = Math.round(root.controller.page);
+    // A resize can move the offset (the content shrank) before the width change is heard: the
+    // first of the two to arrive handles the resize.
+    onContentXChanged: {
+        if (root.width !== root.laidOutWidth)
+            root.resized();
+        else
+            root.controller.setViewOffset(root.contentX, root.width);
     }
-    // Released: settle on a page, one at most from where the drag began.
+    onWidthChanged: if (root.width !== root.laidOutWidth) root.resized()
+
+    // Keeps the week across a resize; a page move under way goes on to its page.
+    function resized() {
+        root.laidOutWidth = root.width;
+        const target = pageAnimation.running ? root.animationTarget : -1;
+        root.stopAnimation(false);
+        root.controller.setViewportWidth(root.width);
+        if (target >= 0 && root.width > 0)
+            root.animateTo(target, 250);
+    }
+
+    // A finger on the pager wins over a page animation in progress. Released, the pager settles
+    // on a page, one at most from where the drag began.
     onDraggingChanged: {
-        if (root.dragging)
+        if (root.dragging) {
+            root.stopAnimation(true);
+            root.dragStartPage = Math.round(root.controller.page);
+            root.controller.beginGesture();
             return;
-        const target = root.controller.snapTarget(root.dragStartPage, root.horizontalVelocity);
+        }
+        const target = root.controller.releaseGesture(root.dragStartPage, root.horizontalVelocity);
         root.cancelFlick();
+        root.animateTo(target, 250);
+    }
+    // A quick release starts a flick after the drag ended: cancelled as it starts, the settling
+    // goes on. Only whole pages.
+    onFlickStarted: {
+        if (!pageAnimation.running)
+            return;
+        const target = root.animationTarget;
+        root.cancelFlick();
+        root.animateTo(target, 250);
+    }
+    Component.onCompleted: {
+        root.laidOutWidth = root.width;
+        root.controller.attachView(root.width);
+    }
+
+    // Stops a page move; ending the gesture it belonged to, or keeping it for a move that
+    // goes on (after a resize, or past a flick).
+    function stopAnimation(endsGesture: bool) {
+        root.keepGesture = !endsGesture;
         pageAnimation.stop();
-        pageAnimation.duration = 250;
-        pageAnimation.to = root.controller.offsetForPage(target);
+        root.keepGesture = false;
+    }
+
+    function animateTo(page: int, durationMs: int) {
+        root.stopAnimation(false);
+        root.animationTarget = page;
+        pageAnimation.duration = durationMs;
+        pageAnimation.to = root.controller.offsetForPage(page);
         pageAnimation.start();
     }
-    Component.onCompleted: root.controller.attachView(root.width)
 
     NumberAnimation {
         id: pageAnimation
@@ -79,22 +125,22 @@ Flickable {
         property: "contentX"
         easing.type: Easing.Bezier
         easing.bezierCurve: Curves.easeOutBezier
+        // The settling after a drag is part of the gesture; it ends here, stopped or done.
+        onRunningChanged: if (!running && !root.keepGesture) root.controller.endGesture()
     }
 
     Connections {
         target: root.controller
 
         function onJumpRequested(page: int) {
-            pageAnimation.stop();
+            root.stopAnimation(true);
             root.cancelFlick();
             root.contentX = root.controller.offsetForPage(page);
         }
 
         function onAnimateRequested(page: int, durationMs: int) {
-            pageAnimation.stop();
-            pageAnimation.duration = durationMs;
-            pageAnimation.to = root.controller.offsetForPage(page);
-            pageAnimation.start();
+            root.stopAnimation(true);
+            root.animateTo(page, durationMs);
         }
     }
 }

@@ -109,19 +109,48 @@ void CalendarPageController::setViewportWidth(double width)
     m_silent = false;
 }
 
-void CalendarPageController::setViewOffset(double offset)
+void CalendarPageController::setViewOffset(double offset, double width)
 {
+    if (width >= 0 && m_attached && !qFuzzyCompare(m_width + 1, width + 1)) {
+        // Laid out for a width we have not been told of yet: a resize, not a move.
+        setViewportWidth(width);
+        return;
+    }
     if (!hasView())
         return;
     setPosition(offset / m_width);
-    if (m_silent || m_pageCount == 0)
+    if (m_silent || m_gesture || m_pageCount == 0)
         return;
-    const int rounded = clampPage(qRound(m_position));
-    if (rounded == m_reportedPage)
+    report(clampPage(qRound(m_position)));
+}
+
+void CalendarPageController::report(int page)
+{
+    if (page == m_reportedPage)
         return;
-    m_reportedPage = rounded;
+    m_reportedPage = page;
     emit currentPageChanged();
-    emit pageReported(rounded);
+    emit pageReported(page);
+}
+
+void CalendarPageController::beginGesture()
+{
+    m_gesture = true;
+}
+
+int CalendarPageController::releaseGesture(int startPage, double velocity)
+{
+    const int target = snapTarget(startPage, velocity);
+    m_gesture = false;
+    if (m_pageCount > 0)
+        report(target);
+    m_gesture = true;
+    return target;
+}
+
+void CalendarPageController::endGesture()
+{
+    m_gesture = false;
 }
 
 } // namespace orvane

@@ -38,7 +38,15 @@ public:
     // View side.
     Q_INVOKABLE void attachView(double viewportWidth);
     Q_INVOKABLE void setViewportWidth(double width);
-    Q_INVOKABLE void setViewOffset(double offset);
+    // The view's offset, with the width it was laid out for: a resize can move the offset
+    // (the content shrank) before the view hears of its new width.
+    Q_INVOKABLE void setViewOffset(double offset, double width = -1);
+    // A finger took the pager: nothing is reported until it lets go.
+    Q_INVOKABLE void beginGesture();
+    // Released: reports the page the pager will settle on (once, if it is another page) and
+    // returns it; reports stay off until endGesture(), while the view settles.
+    Q_INVOKABLE int releaseGesture(int startPage, double velocity);
+    Q_INVOKABLE void endGesture();
     [[nodiscard]] Q_INVOKABLE double offsetForPage(int page) const { return page * m_width; }
     // Where a released drag settles: the next or previous page after a quick fling (velocity
     // in pixels per second, positive towards later pages), else the nearest page; never more
@@ -60,6 +68,7 @@ private:
     [[nodiscard]] bool hasView() const { return m_attached && m_width > 0; }
     [[nodiscard]] int clampPage(int page) const;
     void setPosition(double position);
+    void report(int page);
 
     int m_pageCount = 0;
     double m_position = 0;
@@ -67,6 +76,7 @@ private:
     double m_width = 0;
     bool m_attached = false;
     bool m_silent = false; // repositioning after a resize: same page, nothing to report
+    bool m_gesture = false; // a finger drag and the settling after it: reported at release
     static constexpr double kFlingVelocity = 300;
 };
 
