@@ -11,7 +11,11 @@ Item {
     property real radius: 0
     property bool oval: false
     property bool cover: true
+    // A fitted picture smaller than the box may grow to meet it; a gallery keeps its own size.
+    property bool enlarge: true
     readonly property bool ready: picture.status === RoundedImage.Ready
+    // Where the picture lands, in this item's coordinates (empty until it is ready).
+    readonly property rect paintedRect: picture.paintedRect
 
     RoundedImage {
         id: placeholderImage
@@ -33,6 +37,7 @@ Item {
         radius: root.radius
         oval: root.oval
         cover: root.cover
+        enlarge: root.enlarge
         opacity: root.ready ? 1 : 0
         Behavior on opacity {
             NumberAnimation { duration: 700; easing.type: Easing.Bezier; easing.bezierCurve: Curves.easeInBezier }

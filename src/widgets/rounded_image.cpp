@@ -159,15 +159,17 @@ void RoundedImage::paint(QPainter *painter)
     if (m_image.isNull())
         return;
     const QRectF box(0, 0, width(), height());
+    const QRectF drawn = paintedRect();
     QPainterPath clip;
     if (m_oval)
         clip.addEllipse(box);
     else
-        clip.addRoundedRect(box, m_radius, m_radius);
+        // The corners are the picture's own: a fitted picture is rounded where it ends.
+        clip.addRoundedRect(drawn.intersected(box), m_radius, m_radius);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(clip);
-    painter->drawImage(paintedRect(), m_image);
+    painter->drawImage(drawn, m_image);
 }
 
 } // namespace orvane

@@ -167,6 +167,56 @@ Item {
             compare(pictures[0].slideIndex, data.expected);
         }
 
+        // A picture is drawn at its own size, shrunk only where the page is smaller, centred,
+        // and its own corners are rounded.
+        function test_galleryPictureSize_data() {
+            const dir = "assets/images/extra/gallery/";
+            return [
+                { tag: "375x500 on a phone page", image: dir + "style1.jpg", width: 450, height: 900, drawn: Qt.size(375, 500) },
+                { tag: "500x375 on a desktop page", image: dir + "style4.jpg", width: 1300, height: 900, drawn: Qt.size(500, 375) },
+                { tag: "500x500 on a narrow page", image: dir + "style2.jpg", width: 300, height: 900, drawn: Qt.size(300, 300) },
+                { tag: "375x500 on a short page", image: dir + "style1.jpg", width: 450, height: 456, drawn: Qt.size(300, 400) }
+            ];
+        }
+        function test_galleryPictureSize(data) {
+            const list = createTemporaryObject(pathList, window);
+            list.paths = [data.image];
+            const harness = createTemporaryObject(harnessComponent, window, { width: data.width, height: data.height });
+            harness.navigator.push(galleryPage, { images: list.paths, startIndex: 0 }, RouteKind.FadeThrough);
+            const page = pageNamed(harness, "StyleGalleryScreen");
+            waitActive(harness, page);
+            const picture = visibleNamed(page.carousel, "galleryPicture")
+                .filter(p => Math.abs(p.mapToItem(page.carousel, 0, 0).x) < 1)[0];
+            tryVerify(() => picture.ready, 3000);
+            // The box is the page's; the picture sits in it at the expected size, centred.
+            const rect = picture.paintedRect;
+            fuzzyCompare(rect.width, data.drawn.width, 1);
+            fuzzyCompare(rect.height, data.drawn.height, 1);
+            fuzzyCompare(rect.x, (picture.width - rect.width) / 2, 1);
+            fuzzyCompare(rect.y, (picture.height - rect.height) / 2, 1);
+            verify(picture.height > data.drawn.height || data.tag.indexOf("short") >= 0);
+
+            // Corners follow the picture: its corner pixel is the page's, a few pixels in it is its own.
+            wait(800); // the fade over the placeholder
+            waitForRendering(page);
+            const shot = grabImage(page);
+            const at = (x, y) => {
+                const p = picture.mapToItem(page, rect.x + x, rect.y + y);
+                return shot.pixel(Math.floor(p.x), Math.floor(p.y));
+            };
+            const near = (a, b) => Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b) < 0.06;
+            for (const corner of [[0, 0], [rect.width - 1, 0], [0, rect.height - 1], [rect.width - 1, rect.height - 1]]) {
+                // The page beside the corner (or above or below it, where the picture fills the width).
+                const out = rect.x >= 4 ? [corner[0] === 0 ? -4 : rect.width + 3, corner[1]]
+                                        : [corner[0], corner[1] === 0 ? -4 : rect.height + 3];
+                const background = at(out[0], out[1]);
+                verify(near(at(corner[0], corner[1]), background), "rounded at " + corner + ": " + at(corner[0], corner[1]) + " vs " + background);
+                const inX = corner[0] === 0 ? 6 : rect.width - 7;
+                const inY = corner[1] === 0 ? 6 : rect.height - 7;
+                verify(!near(at(inX, inY), background), "picture inside " + corner);
+            }
+        }
+
         function test_highlightsList() {
             const opened = open(highlightsPage, {}, "HighLightsListScreen");
             compare(findChild(opened.page, "appBarTitle").text, "Highlights");
