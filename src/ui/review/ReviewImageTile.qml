@@ -24,6 +24,16 @@ Rectangle {
     border.width: 3
     border.color: Style.colorPrimary
 
+    // Until the picture is decoded, or where it cannot be, the placeholder shows.
+    RoundedImage {
+        objectName: "tilePlaceholder"
+        anchors.fill: parent
+        anchors.margins: root.border.width
+        radius: Style.radiusSmall
+        visible: picture.status !== RoundedImage.Ready
+        source: "qrc:/assets/placeholder.png"
+    }
+
     // Drawn whole: scaled down when too large, never enlarged.
     RoundedImage {
         id: picture

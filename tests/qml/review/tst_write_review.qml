@@ -371,13 +371,28 @@ Item {
             tryCompare(tiles(page)[0].picture, "status", RoundedImage.Ready);
         }
 
-        function test_notAPictureLeavesAnEmptyTile() {
+        function test_notAPictureShowsThePlaceholder() {
             const page = openPage();
             const notes = decodeURIComponent(Qt.resolvedUrl("tst_write_review.qml").toString().replace("file://", ""));
             pick(page, notes);
             tryCompare(page.imageList, "count", 1);
             const tile = tiles(page)[0];
             tryCompare(tile.picture, "status", RoundedImage.Error);
+            // Inside the frame the tile is the placeholder, not an empty white square.
+            const placeholder = findChild(tile, "tilePlaceholder");
+            tryCompare(placeholder, "status", RoundedImage.Ready);
+            waitForRendering(tile);
+            const shot = grabImage(tile);
+            let white = 0;
+            let total = 0;
+            for (let y = 10; y < tile.height - 10; y += 3)
+                for (let x = 10; x < tile.width - 30; x += 3) {
+                    const c = shot.pixel(x, y);
+                    ++total;
+                    if (c.r > 0.99 && c.g > 0.99 && c.b > 0.99)
+                        ++white;
+                }
+            verify(white < total / 2, white + " of " + total + " pixels white");
             // It can still be removed.
             tap(tile.badge);
             mouseClick(findChild(page.removeDialog, "dialogPositive"));
