@@ -22,9 +22,10 @@ QFont TextStyle::font() const
 
 QFont TextStyle::fontWith(double size, int weight) const
 {
-    QFont f(Style::fontFamily());
+    const int w = weight > 0 ? weight : m_weight;
+    QFont f(Style::fontFamilyFor(w));
     f.setPixelSize(qRound(size));
-    f.setWeight(static_cast<QFont::Weight>(weight > 0 ? weight : m_weight));
+    f.setWeight(static_cast<QFont::Weight>(w));
     if (m_hasLetterSpacing)
         f.setLetterSpacing(QFont::AbsoluteSpacing, m_letterSpacing);
     return f;
@@ -124,10 +125,15 @@ bool loadAppFonts()
     int loaded = 0;
     for (const char *face : {"Regular", "Medium", "Bold"}) {
         const QString path = QStringLiteral(":/assets/fonts/Quicksand-%1.ttf").arg(QLatin1String(face));
-        if (QFontDatabase::addApplicationFont(path) >= 0)
-            ++loaded;
-        else
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0) {
             qCWarning(lcStyle) << "could not load font" << path;
+            continue;
+        }
+        ++loaded;
+        const QString expected = qstrcmp(face, "Medium") == 0 ? Style::mediumFontFamily() : Style::fontFamily();
+        if (!QFontDatabase::applicationFontFamilies(id).contains(expected))
+            qCWarning(lcStyle) << path << "registered as" << QFontDatabase::applicationFontFamilies(id);
     }
     return loaded > 0;
 }

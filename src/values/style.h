@@ -117,6 +117,13 @@ public:
     // Keyboard focus: the accent, which no filled button uses as its fill.
     static QColor focusRingColor() { return colorAccent(); }
     static QString fontFamily() { return QStringLiteral("Quicksand"); }
+    // The Medium face names a family of its own (on every platform), so the font system never
+    // picks it for "Quicksand" at weight 500: text of medium weight asks for it by name.
+    static QString mediumFontFamily() { return QStringLiteral("Quicksand Medium"); }
+    Q_INVOKABLE static QString fontFamilyFor(int weight)
+    {
+        return weight >= 450 && weight < 600 ? mediumFontFamily() : fontFamily();
+    }
     // The theme's primary colour, left at the Material default (it fills the app bars). Kept
     // here so the start-up path need not load the controls just to read it.
     static QColor themePrimary() { return QColor::fromRgba(0xFF3F51B5); }

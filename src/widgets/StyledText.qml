@@ -11,9 +11,11 @@ Text {
     // Unset keeps the style's own colour.
     property var textColor: undefined
 
-    font.family: Style.fontFamily
+    readonly property int resolvedWeight: root.fontWeight > 0 ? root.fontWeight : (root.textStyle ? root.textStyle.weight : Font.Medium)
+
+    font.family: Style.fontFamilyFor(root.resolvedWeight)
     font.pixelSize: root.fontSize > 0 ? root.fontSize : (root.textStyle ? root.textStyle.size : 16)
-    font.weight: root.fontWeight > 0 ? root.fontWeight : (root.textStyle ? root.textStyle.weight : Font.Medium)
+    font.weight: root.resolvedWeight
     font.letterSpacing: root.textStyle ? root.textStyle.letterSpacing : 0
     // A delegate torn down with its list may no longer see the singleton.
     color: Style ? Style.resolveColor(root.textStyle, root.textColor) : "transparent"

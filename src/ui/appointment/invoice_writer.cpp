@@ -24,7 +24,7 @@ constexpr qreal kMargin = 48;
 
 QFont invoiceFont(qreal points, int weight)
 {
-    QFont font(Style::fontFamily());
+    QFont font(Style::fontFamilyFor(weight));
     font.setPointSizeF(points);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;

@@ -35,7 +35,7 @@ Rectangle {
             objectName: "commentField"
             width: scroller.width
             wrapMode: TextEdit.Wrap
-            font.family: Style.fontFamily
+            font.family: Style.fontFamilyFor(Style.mediumTextStyle.weight)
             font.pixelSize: Style.mediumTextStyle.size
             font.weight: Style.mediumTextStyle.weight
             color: Style.colorAccent

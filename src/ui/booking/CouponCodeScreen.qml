@@ -37,7 +37,7 @@ BottomSheet {
                 x: Style.pageMargin
                 width: entry.width - 32 - apply.width - 16
                 anchors.verticalCenter: parent.verticalCenter
-                font.family: Style.fontFamily
+                font.family: Style.fontFamilyFor(Style.mediumTextStyle.weight)
                 font.pixelSize: Style.mediumTextStyle.size
                 font.weight: Style.mediumTextStyle.weight
                 color: Style.colorAccent

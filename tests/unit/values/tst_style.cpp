@@ -1,5 +1,6 @@
 #include "values/style.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -9,11 +10,17 @@ using orvane::TextStyle;
 class TestStyle : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void namedStyles_data();
     void namedStyles();
     void derivedFontLeavesSharedStyle();
     void palette();
 };
+
+void TestStyle::initTestCase()
+{
+    QVERIFY(orvane::loadAppFonts());
+}
 
 void TestStyle::namedStyles_data()
 {
@@ -22,17 +29,19 @@ void TestStyle::namedStyles_data()
     QTest::addColumn<int>("weight");
     QTest::addColumn<QRgb>("color");
     QTest::addColumn<bool>("spaced");
+    // The face the font system picks from the packaged files: each weight its own file.
+    QTest::addColumn<QString>("face");
 
     const QRgb pink = 0xFFDC349E;
-    QTest::newRow("bold") << "boldTextStyle" << 16 << 700 << pink << true;
-    QTest::newRow("boldLarge") << "boldLargeTextStyle" << 18 << 700 << pink << true;
-    QTest::newRow("smallBold") << "smallBoldTextStyle" << 14 << 700 << pink << true;
-    QTest::newRow("medium") << "mediumTextStyle" << 16 << 500 << pink << true;
-    QTest::newRow("mediumLarge") << "mediumLargeTextStyle" << 18 << 500 << pink << true;
-    QTest::newRow("smallMedium") << "smallMediumTextStyle" << 14 << 500 << pink << true;
-    QTest::newRow("semiSubTitle") << "semiSubTitleTextStyle" << 14 << 400 << QRgb(0xFF515151) << true;
-    QTest::newRow("hint") << "hintTextStyle" << 14 << 400 << QRgb(0xB3DC349E) << false;
-    QTest::newRow("appBar") << "appBarStyle" << 18 << 700 << QRgb(0xFFFFFFFF) << false;
+    QTest::newRow("bold") << "boldTextStyle" << 16 << 700 << pink << true << "Quicksand";
+    QTest::newRow("boldLarge") << "boldLargeTextStyle" << 18 << 700 << pink << true << "Quicksand";
+    QTest::newRow("smallBold") << "smallBoldTextStyle" << 14 << 700 << pink << true << "Quicksand";
+    QTest::newRow("medium") << "mediumTextStyle" << 16 << 500 << pink << true << "Quicksand Medium";
+    QTest::newRow("mediumLarge") << "mediumLargeTextStyle" << 18 << 500 << pink << true << "Quicksand Medium";
+    QTest::newRow("smallMedium") << "smallMediumTextStyle" << 14 << 500 << pink << true << "Quicksand Medium";
+    QTest::newRow("semiSubTitle") << "semiSubTitleTextStyle" << 14 << 400 << QRgb(0xFF515151) << true << "Quicksand";
+    QTest::newRow("hint") << "hintTextStyle" << 14 << 400 << QRgb(0xB3DC349E) << false << "Quicksand";
+    QTest::newRow("appBar") << "appBarStyle" << 18 << 700 << QRgb(0xFFFFFFFF) << false << "Quicksand";
 }
 
 void TestStyle::namedStyles()
@@ -42,12 +51,15 @@ void TestStyle::namedStyles()
     QFETCH(int, weight);
     QFETCH(QRgb, color);
     QFETCH(bool, spaced);
+    QFETCH(QString, face);
 
     Style style;
     auto *ts = style.property(name.toLatin1()).value<TextStyle *>();
     QVERIFY(ts);
     const QFont f = ts->font();
-    QCOMPARE(f.family(), QStringLiteral("Quicksand"));
+    const QFontInfo resolved(f);
+    QCOMPARE(resolved.family(), face);
+    QCOMPARE(resolved.weight(), weight);
     QCOMPARE(f.pixelSize(), size);
     QCOMPARE(static_cast<int>(f.weight()), weight);
     QCOMPARE(ts->color().rgba(), color);
