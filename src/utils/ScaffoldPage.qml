@@ -14,6 +14,8 @@ AppPage {
     property string title
     property bool showBack: true
     property bool showBackdrop: true
+    // Behind everything the page shows, the bottom action's margins included.
+    property color pageColor: Style.white
     // Replaces the default column body; a Flickable given here stops hard at its ends.
     property Item body: null
     // Inset of that body from the page's left and right edges.
@@ -31,6 +33,12 @@ AppPage {
     // The default body, for tests and for screens that scroll to a place.
     readonly property alias flickable: page
     readonly property alias appBar: appBar
+
+    Rectangle {
+        objectName: "scaffoldBackground"
+        anchors.fill: parent
+        color: root.pageColor
+    }
 
     StandardAppBar {
         id: appBar

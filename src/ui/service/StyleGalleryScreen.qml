@@ -16,6 +16,7 @@ ScaffoldPage {
 
     title: qsTr("Images")
     showBackdrop: false
+    pageColor: Style.withOpacity(Style.white, 0.8)
     // The arrow keys turn the pictures whatever has focus, while this page is on top
     // (count is read so that the binding follows the stack).
     readonly property bool onTop: root.navigator !== null && root.navigator.count > 0
@@ -35,11 +36,6 @@ ScaffoldPage {
 
     body: Item {
         id: area
-
-        Rectangle {
-            anchors.fill: parent
-            color: Style.withOpacity(Style.white, 0.8)
-        }
 
         Carousel {
             id: carousel

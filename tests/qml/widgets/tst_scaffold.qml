@@ -76,6 +76,19 @@ Item {
             verify(!Qt.colorEqual(shot.pixel(150, 250), "#00ff00"));
         }
 
+        // The page is white behind everything, the bottom action's margins and a page without
+        // the backdrop included: nothing of the window shows through.
+        function test_pageIsWhiteAroundTheFooter() {
+            const page = createTemporaryObject(listPage, stage, { width: 200, height: 300, showBackdrop: false });
+            waitForRendering(page);
+            const shot = grabImage(stage);
+            const action = findChild(page, "action");
+            const a = action.mapToItem(stage, 0, 0);
+            for (const p of [[a.x - 8, a.y + 10], [a.x + 20, a.y - 8], [a.x + 20, a.y + action.height + 8]])
+                verify(Qt.colorEqual(shot.pixel(p[0], p[1]), Style.white), `pixel ${p} beside the action: ${shot.pixel(p[0], p[1])}`);
+            verify(Qt.colorEqual(shot.pixel(a.x + 20, a.y + 10), "red"));
+        }
+
         function test_columnBodyLaysOutWithSpacingAndPadding() {
             const page = createTemporaryObject(columnPage, stage, { width: 200, height: 300 });
             const first = findChild(page, "first");
