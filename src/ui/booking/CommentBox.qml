@@ -13,7 +13,7 @@ Rectangle {
     color: "transparent"
     radius: Style.radiusLarge
     border.width: 2
-    border.color: field.activeFocus ? Style.colorAccent : Style.colorPrimary
+    border.color: Style.colorPrimary
 
     Flickable {
         id: scroller
@@ -30,7 +30,8 @@ Rectangle {
         TextEdit {
             id: field
 
-            readonly property real lineHeight: field.font.pixelSize * 1.35
+            // One line as the field lays it out, so that five of them show whole lines.
+            readonly property real lineHeight: field.lineCount > 0 ? field.contentHeight / field.lineCount : metrics.height
 
             objectName: "commentField"
             width: scroller.width
@@ -63,6 +64,11 @@ Rectangle {
                     scroller.contentY = field.cursorRectangle.y + field.cursorRectangle.height - scroller.height;
                 else if (field.cursorRectangle.y < scroller.contentY)
                     scroller.contentY = field.cursorRectangle.y;
+            }
+
+            FontMetrics {
+                id: metrics
+                font: field.font
             }
 
             StyledText {

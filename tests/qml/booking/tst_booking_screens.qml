@@ -191,6 +191,33 @@ Item {
                 verify(reached[name], name + " reached by Tab");
         }
 
+        // The comment box keeps its pink frame while typing, grows to five whole lines and
+        // then scrolls by whole lines, the line typed last at its bottom.
+        function test_commentBox() {
+            const page = openForm().page;
+            const field = findChild(page, "commentField");
+            const box = field.parent.parent.parent;
+            const scroller = field.parent.parent;
+            tap(field);
+            verify(field.activeFocus);
+            compare(box.border.color, Style.colorPrimary);
+            const line = field.contentHeight / field.lineCount;
+            const empty = box.height;
+            for (let n = 1; n <= 7; ++n) {
+                if (n > 1)
+                    keyClick(Qt.Key_Return);
+                keyClick(Qt.Key_A + n - 1);
+                compare(field.lineCount, n);
+                fuzzyCompare(scroller.height, Math.min(n, 5) * line, 0.5);
+                fuzzyCompare(box.height, empty + (Math.min(n, 5) - 1) * line, 0.5);
+                // Whole lines: the top edge of the view falls on a line boundary.
+                const rest = scroller.contentY % line;
+                verify(rest < 0.5 || line - rest < 0.5, `line ${n}: scrolled ${scroller.contentY} by lines of ${line}`);
+                fuzzyCompare(scroller.contentY, Math.max(0, n - 5) * line, 0.5);
+            }
+            compare(box.border.color, Style.colorPrimary);
+        }
+
         function test_paymentSummary() {
             const opened = open(paymentPage, {}, "PaymentScreen");
             const page = opened.page;
