@@ -70,7 +70,26 @@ AppPage {
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
             bottomMargin: root.coveredBottom
-            onBottomMarginChanged: page.returnToBounds()
+            // A snack message that would cover the end of the page lifts the end above it;
+            // when it goes, the page settles back.
+            onBottomMarginChanged: {
+                const end = page.contentHeight + page.bottomMargin - page.height;
+                if (page.bottomMargin > 0 && page.contentY + page.height >= page.contentHeight - 1 && end > page.contentY) {
+                    rise.to = end;
+                    rise.restart();
+                } else {
+                    rise.stop();
+                    page.returnToBounds();
+                }
+            }
+
+            NumberAnimation {
+                id: rise
+                target: page
+                property: "contentY"
+                duration: 250
+                easing.type: Easing.OutCubic
+            }
 
             Column {
                 id: column

@@ -35,7 +35,7 @@ AppPage {
         contentWidth: page.width
         contentHeight: column.height
         // The last card can scroll clear of the floating button.
-        bottomMargin: bookButton.height + Style.pageMargin
+        bottomMargin: bookButton.height + Style.pageMargin + root.coveredBottom
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
 
@@ -112,6 +112,11 @@ AppPage {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Style.pageMargin
+        // It rises above a snack message while one shows.
+        anchors.bottomMargin: Style.pageMargin + root.coveredBottom
+        Behavior on anchors.bottomMargin {
+            NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+        }
         width: Math.min(bookIcon.width + bookRow.spacing + bookLabel.implicitWidth + 2 * Style.spacingXLarge,
                         parent.width - 2 * Style.pageMargin)
         height: 48

@@ -352,6 +352,35 @@ Item {
             tryCompare(bar, "text", "Invoice saved as invoice-859685 (2).pdf", 10000);
         }
 
+        // What floats at a page's end rises above a snack message while it shows, and comes
+        // back down when it goes.
+        function test_snackLiftsWhatFloats_data() {
+            return [
+                { tag: "hub booking button", which: "hub", name: "AppointmentScreen", item: "bookAppointmentButton" },
+                { tag: "Book Again at the end of the details", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain" }
+            ];
+        }
+
+        function test_snackLiftsWhatFloats(data) {
+            const page = open(data.which, data.name);
+            const item = findChild(page, data.item);
+            const flick = page.flickable;
+            if (flick)
+                flick.contentY = Math.max(0, flick.contentHeight - flick.height);
+            waitForRendering(page);
+            const bottom = () => item.mapToItem(page, 0, item.height).y;
+            const before = bottom();
+            verify(before <= page.height);
+            page.showSnack("A message");
+            const bar = page.snackBar;
+            tryVerify(() => bar.showing);
+            const barTop = page.height - bar.height;
+            tryVerify(() => bottom() <= barTop + 0.5, 2000, `${bottom()} above ${barTop}`);
+            bar.queue.dismiss();
+            tryVerify(() => !bar.showing);
+            tryVerify(() => Math.abs(bottom() - before) < 0.5, 2000, `back at ${before}: ${bottom()}`);
+        }
+
         function test_downloadIntoUnwritableFolder() {
             const hub = open("hub", "AppointmentScreen");
             const card = visibleNamed(hub, "pastCard")[0];
