@@ -24,13 +24,19 @@ Item {
     // much room after their end, so their last control can be scrolled clear of it.
     readonly property real coveredBottom: root.snackBar && root.snackBar.showing ? root.snackBar.height : 0
 
-    // Queues a snack message at the bottom of this page; messages show one after another.
+    // Queues a snack message at the bottom of this page; messages show one after another,
+    // and one already showing or waiting is not queued again.
     function showSnack(message: string) {
+        root.snackQueue().enqueue(message);
+    }
+
+    // The queue of the page's snack bar, which is made on the first call.
+    function snackQueue(): SnackQueue {
         if (!root.snackBar) {
             const component = Qt.createComponent(Qt.resolvedUrl("../widgets/SnackBar.qml"));
             root.snackBar = component.createObject(root, { objectName: "snackBar" });
         }
-        root.snackBar.show(message);
+        return root.snackBar.queue;
     }
 
     // Pops this page, and only this one.

@@ -1,5 +1,7 @@
 #include "snack_queue.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 SnackQueue::SnackQueue(QObject *parent) : QObject(parent)
@@ -29,12 +31,24 @@ void SnackQueue::setExitMs(int ms)
     emit timingChanged();
 }
 
-void SnackQueue::enqueue(const QString &message)
+bool SnackQueue::enqueue(const QString &message, const QString &tag)
 {
-    m_pending.enqueue(message);
+    const auto same = [&message](const Message &waiting) { return waiting.text == message; };
+    if ((m_showing && m_text == message) || std::any_of(m_pending.cbegin(), m_pending.cend(), same))
+        return false;
+    m_pending.enqueue({message, tag});
     emit pendingCountChanged();
     if (!m_showing && !m_leaving)
         showNext();
+    return true;
+}
+
+bool SnackQueue::holds(const QString &tag) const
+{
+    if (tag.isEmpty())
+        return false;
+    const auto tagged = [&tag](const Message &waiting) { return waiting.tag == tag; };
+    return (m_showing && m_tag == tag) || std::any_of(m_pending.cbegin(), m_pending.cend(), tagged);
 }
 
 void SnackQueue::dismiss()
@@ -51,10 +65,11 @@ void SnackQueue::showNext()
 {
     if (m_pending.isEmpty())
         return;
-    const QString next = m_pending.dequeue();
+    const Message next = m_pending.dequeue();
     emit pendingCountChanged();
-    if (next != m_text) {
-        m_text = next;
+    m_tag = next.tag;
+    if (next.text != m_text) {
+        m_text = next.text;
         emit textChanged();
     }
     setShowing(true);

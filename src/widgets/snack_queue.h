@@ -9,7 +9,9 @@
 namespace orvane {
 
 // The messages of one page's snack bar: one shows at a time, for displayMs, and the next
-// follows once the bar has slid away (exitMs), in the order they were asked for.
+// follows once the bar has slid away (exitMs), in the order they were asked for. A message
+// equal to the one showing or to one waiting is not queued again, so repeated taps never
+// pile up the same text.
 class SnackQueue : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,7 +32,11 @@ public:
     [[nodiscard]] int exitMs() const { return m_exitMs; }
     void setExitMs(int ms);
 
-    Q_INVOKABLE void enqueue(const QString &message);
+    // Queues a message unless the same text shows or waits; true when it was queued. The tag
+    // names what the message is about, for holds().
+    Q_INVOKABLE bool enqueue(const QString &message, const QString &tag = QString());
+    // True while a message with this tag shows or waits (not while it slides away).
+    [[nodiscard]] Q_INVOKABLE bool holds(const QString &tag) const;
     // Ends the message showing now (a swipe or a tap on the bar); the next one follows.
     Q_INVOKABLE void dismiss();
 
@@ -46,8 +52,14 @@ private:
     void showNext();
     void setShowing(bool showing);
 
-    QQueue<QString> m_pending;
+    struct Message {
+        QString text;
+        QString tag;
+    };
+
+    QQueue<Message> m_pending;
     QString m_text;
+    QString m_tag;
     bool m_showing = false;
     bool m_leaving = false;
     int m_displayMs = 4000;

@@ -107,7 +107,8 @@ void TestAppointmentJourney::hubToInvoice()
     QVERIFY(pdf.size() > 1000);
     QQuickItem *snack = app.find("snackBar", details);
     QVERIFY(snack);
-    QCOMPARE(snack->property("text").toString(), QStringLiteral("Invoice saved as invoice-859685.pdf"));
+    QCOMPARE(snack->property("text").toString(),
+             QStringLiteral("Invoice saved as invoice-859685.pdf in %1").arg(QDir::toNativeSeparators(m_downloads.path())));
     app.shot("AppointmentDetailsSnack");
 
     // Back to the shell, still on the "Appointment" tab.

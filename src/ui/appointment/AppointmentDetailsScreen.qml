@@ -8,19 +8,24 @@ ScaffoldPage {
     id: root
     objectName: "AppointmentDetailsScreen"
 
-    // The sample appointment.
-    readonly property string appointmentId: "859685"
-    readonly property string dateTime: qsTr("13 Mar 1996, 10:30 PM")
-    readonly property string service: qsTr("Hair Color")
-    readonly property string serviceDescription: qsTr("Lorem ipsum is just dummy text.")
-    readonly property string specialist: "Nils Varrow"
-    readonly property real specialistRating: 4.0
-    readonly property string price: "$ " + "50"
-    readonly property InvoiceWriter invoice: InvoiceWriter {}
+    // The appointment shown; its invoice is billed from the same record.
+    property appointmentRecord record: PastAppointments.sample
+    readonly property string appointmentId: root.record.appointmentId
+    readonly property string dateTime: root.record.dateTime
+    readonly property string service: root.record.service
+    readonly property string serviceDescription: root.record.serviceDescription
+    readonly property string specialist: root.record.specialist
+    readonly property real specialistRating: root.record.specialistRating
+    readonly property string price: root.record.priceText
+    // What the customer paid: the invoice's "Total Pay".
+    readonly property string paid: root.record.paidText
+    readonly property InvoiceWriter invoice: InvoiceWriter {
+        record: root.record
+    }
 
+    // A tap while this invoice's message is still up does nothing.
     function downloadInvoice() {
-        root.invoice.save();
-        root.showSnack(root.invoice.message);
+        root.invoice.download(root.snackQueue());
     }
 
     title: qsTr("Appointment Details")
@@ -185,7 +190,7 @@ ScaffoldPage {
         DetailsValue {
             objectName: "priceValue"
             textStyle: Style.boldTextStyle
-            text: root.price
+            text: root.paid
         }
         PulsingButton {
             id: downloadButton

@@ -10,19 +10,22 @@ TapButton {
 
     // The page that opens the details and shows the snack messages.
     required property AppPage page
-    readonly property InvoiceWriter invoice: InvoiceWriter {}
+    // The appointment the card stands for; its details page and invoice show the same one.
+    readonly property appointmentRecord record: PastAppointments.sample
+    readonly property InvoiceWriter invoice: InvoiceWriter {
+        record: root.record
+    }
 
-    // The download: the card's own message first, then where the invoice went.
+    // The download: the card's own message first, then where the invoice went. A tap while
+    // those are still up does nothing.
     function download() {
-        root.page.showSnack(qsTr("Download Starting..."));
-        root.invoice.save();
-        root.page.showSnack(root.invoice.message);
+        root.invoice.download(root.page.snackQueue(), qsTr("Download Starting..."));
     }
 
     implicitHeight: frame.implicitHeight
     focusRingRadius: Style.radiusLarge
     Accessible.name: qsTr("Appointment details: %1, %2 %3").arg(title.text).arg(frame.date).arg(frame.time)
-    onClicked: root.page.pushPage("AppointmentDetailsScreen", {}, RouteKind.SlideRight)
+    onClicked: root.page.pushPage("AppointmentDetailsScreen", { record: root.record }, RouteKind.SlideRight)
 
     Rectangle {
         objectName: "pressWash"

@@ -1,6 +1,8 @@
 # Appointments: the hub, the full lists, the details page, the cards and the invoice.
 list(APPEND ORVANE_SOURCES
     ui/appointment/scroll_direction_tracker.h ui/appointment/scroll_direction_tracker.cpp
+    ui/appointment/appointment_record.h ui/appointment/appointment_record.cpp
+    ui/appointment/past_appointments.h
     ui/appointment/invoice.h ui/appointment/invoice.cpp
     ui/appointment/invoice_writer.h ui/appointment/invoice_writer.cpp)
 # AppointmentScreen.qml itself is listed with the home shell's tabs.

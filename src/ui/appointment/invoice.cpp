@@ -4,19 +4,20 @@
 
 namespace orvane {
 
-Invoice Invoice::sample()
+Invoice Invoice::from(const AppointmentRecord &record)
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("Invoice", text); };
-    const QString dollars = QStringLiteral("$ %1");
     Invoice invoice;
-    invoice.appointmentId = QStringLiteral("859685");
-    invoice.dateTime = tr("13 Mar 1996, 10:30 PM");
-    invoice.service = tr("Hair Color");
-    invoice.serviceDescription = tr("Lorem ipsum is just dummy text.");
-    invoice.specialist = QStringLiteral("Nils Varrow");
-    invoice.priceLines = {{tr("Total"), dollars.arg(50)}, {tr("Discount"), dollars.arg(20)}};
+    invoice.appointmentId = record.appointmentId;
+    invoice.dateTime = record.dateTime;
+    invoice.service = record.service;
+    invoice.serviceDescription = record.serviceDescription;
+    invoice.specialist = record.specialist;
+    invoice.priceLines = {{tr("Total"), record.priceText()}};
+    if (record.appliedDiscount() > 0)
+        invoice.priceLines.append({tr("Discount"), AppointmentRecord::dollars(record.appliedDiscount())});
     invoice.totalLabel = tr("Total Pay");
-    invoice.totalAmount = dollars.arg(30);
+    invoice.totalAmount = record.paidText();
     return invoice;
 }
 

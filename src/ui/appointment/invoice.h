@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appointment_record.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,9 +23,9 @@ struct Invoice {
     QString totalLabel;
     QString totalAmount;
 
-    // The sample appointment the details page and the past cards show, with the price lines
-    // of the payment summary.
-    [[nodiscard]] static Invoice sample();
+    // The invoice of an appointment, billed from the same record its details page shows:
+    // the price, a discount line only when one was given, and what was paid.
+    [[nodiscard]] static Invoice from(const AppointmentRecord &record);
 };
 
 } // namespace orvane

@@ -42,6 +42,14 @@ void InvoiceWriter::setFolder(const QString &folder)
     emit folderChanged();
 }
 
+void InvoiceWriter::setRecord(const AppointmentRecord &record)
+{
+    if (m_record == record)
+        return;
+    m_record = record;
+    emit recordChanged();
+}
+
 QString InvoiceWriter::defaultFolder()
 {
     QString chosen = qEnvironmentVariable(kFolderVariable);
@@ -58,6 +66,11 @@ QString InvoiceWriter::fileName(const QString &appointmentId, int n)
     return QStringLiteral("invoice-%1 (%2).pdf").arg(appointmentId).arg(n);
 }
 
+QString InvoiceWriter::snackTag(const QString &appointmentId)
+{
+    return QStringLiteral("invoice-%1").arg(appointmentId);
+}
+
 QSizeF InvoiceWriter::pageSize()
 {
     return QPageSize(QPageSize::A4).size(QPageSize::Point);
@@ -65,7 +78,22 @@ QSizeF InvoiceWriter::pageSize()
 
 bool InvoiceWriter::save()
 {
-    return write(Invoice::sample());
+    return write(Invoice::from(m_record));
+}
+
+bool InvoiceWriter::download(SnackQueue *snacks, const QString &opening)
+{
+    if (!snacks)
+        return save();
+    const QString tag = snackTag(m_record.appointmentId);
+    // Quick repeated taps: the first download's messages are still up, so this is the same one.
+    if (snacks->holds(tag))
+        return false;
+    if (!opening.isEmpty())
+        snacks->enqueue(opening, tag);
+    const bool written = save();
+    snacks->enqueue(m_message, tag);
+    return written;
 }
 
 bool InvoiceWriter::write(const Invoice &invoice)
@@ -114,8 +142,10 @@ bool InvoiceWriter::write(const Invoice &invoice)
         finish({}, cannotWrite);
         return false;
     }
-    const QString name = QFileInfo(file.fileName()).fileName();
-    finish(file.fileName(), tr("Invoice saved as %1").arg(name));
+    // The folder too: the customer has to find the file, and it need not be Downloads.
+    const QFileInfo saved(file.fileName());
+    finish(file.fileName(),
+           tr("Invoice saved as %1 in %2").arg(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath())));
     return true;
 }
 

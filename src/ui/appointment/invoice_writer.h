@@ -1,6 +1,8 @@
 #pragma once
 
+#include "appointment_record.h"
 #include "invoice.h"
+#include "widgets/snack_queue.h"
 
 #include <QImage>
 #include <QObject>
@@ -18,10 +20,12 @@ class InvoiceWriter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
+    // The appointment billed; the sample one until set.
+    Q_PROPERTY(orvane::AppointmentRecord record READ record WRITE setRecord NOTIFY recordChanged)
     // The last file written, empty after a failure.
     Q_PROPERTY(QString savedPath READ savedPath NOTIFY saved)
-    // What the last save tells the customer: the file's name, or that the folder cannot be
-    // written.
+    // What the last save tells the customer: the file's name and folder, or that the folder
+    // cannot be written.
     Q_PROPERTY(QString message READ message NOTIFY saved)
 public:
     static constexpr auto kFolderVariable = "ORVANE_DOWNLOADS_DIR";
@@ -30,16 +34,25 @@ public:
 
     [[nodiscard]] QString folder() const { return m_folder; }
     void setFolder(const QString &folder);
+    [[nodiscard]] AppointmentRecord record() const { return m_record; }
+    void setRecord(const AppointmentRecord &record);
     [[nodiscard]] QString savedPath() const { return m_savedPath; }
     [[nodiscard]] QString message() const { return m_message; }
 
-    // Writes the sample appointment's invoice; true when a file was written.
+    // Writes the record's invoice; true when a file was written.
     Q_INVOKABLE bool save();
     bool write(const Invoice &invoice);
+    // A download the customer asked for: the opening message (if any), the file, then the
+    // message of how it went, on the page's snack bar. While this invoice's messages are still
+    // showing or waiting there, a tap is the same download again: it writes and queues nothing
+    // and returns false.
+    Q_INVOKABLE bool download(orvane::SnackQueue *snacks, const QString &opening = QString());
 
     [[nodiscard]] static QString defaultFolder();
     // The n-th name for an appointment's invoice, counting from 1.
     [[nodiscard]] static QString fileName(const QString &appointmentId, int n);
+    // What this invoice's snack messages are tagged with.
+    [[nodiscard]] static QString snackTag(const QString &appointmentId);
     // The page in points (A4); the same painting goes to the PDF and to a picture.
     [[nodiscard]] static QSizeF pageSize();
     static void paint(QPainter &painter, const Invoice &invoice);
@@ -47,12 +60,14 @@ public:
 
 signals:
     void folderChanged();
+    void recordChanged();
     void saved();
 
 private:
     void finish(const QString &path, const QString &message);
 
     QString m_folder;
+    AppointmentRecord m_record = AppointmentRecord::sample();
     QString m_savedPath;
     QString m_message;
 };

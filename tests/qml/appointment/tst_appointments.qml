@@ -15,6 +15,7 @@ Item {
     Component { id: detailsPage; AppointmentDetailsScreen {} }
     Component { id: openerComponent; RecordingLinkOpener {} }
     Component { id: lateCard; PastAppointmentCard { width: 0 } }
+    Component { id: spyComponent; SignalSpy {} }
 
     TestCase {
         id: tc
@@ -343,13 +344,67 @@ Item {
             compare(bar.queue.pendingCount, 1);
             compare(findChild(bar, "snackSurface").color, Style.colorPrimary);
             bar.queue.dismiss();
-            tryCompare(bar, "text", "Invoice saved as invoice-859685.pdf");
+            // The file and the folder it went into.
+            tryCompare(bar, "text", "Invoice saved as invoice-859685.pdf in " + card.invoice.folder);
             verify(card.invoice.savedPath.endsWith("/invoice-859685.pdf"));
-            // Again: a new name, the earlier file stays.
-            bar.queue.displayMs = 20;
-            bar.queue.exitMs = 10;
+            // Again once the messages have gone: a new name, the earlier file stays.
+            bar.queue.dismiss();
+            tryCompare(bar, "showing", false);
             tap(findChild(card, "downloadButton"));
-            tryCompare(bar, "text", "Invoice saved as invoice-859685 (2).pdf", 10000);
+            tryCompare(bar, "text", "Download Starting...");
+            bar.queue.dismiss();
+            tryCompare(bar, "text", "Invoice saved as invoice-859685 (2).pdf in " + card.invoice.folder);
+        }
+
+        // Quick taps on a download: one file and each message once; once the messages have gone
+        // a tap downloads again.
+        function test_quickDownloadTaps_data() {
+            return [
+                { tag: "hub card", which: "hub", page: "AppointmentScreen", button: "downloadButton",
+                  cards: 1, opening: true },
+                { tag: "two hub cards of one appointment in turn", which: "hub", page: "AppointmentScreen",
+                  button: "downloadButton", cards: 2, opening: true },
+                { tag: "past list card", which: "past", page: "PastAppointmentScreen", button: "downloadButton",
+                  cards: 1, opening: true },
+                { tag: "details page", which: "details", page: "AppointmentDetailsScreen", button: "downloadInvoice",
+                  cards: 0, opening: false }
+            ];
+        }
+
+        function test_quickDownloadTaps(data) {
+            const page = open(data.which, data.page);
+            const owners = data.cards > 0 ? visibleNamed(page, "pastCard").slice(0, data.cards) : [page];
+            freshDownloads(owners[0].invoice);
+            for (const owner of owners)
+                owner.invoice.folder = owners[0].invoice.folder;
+            const queue = page.snackQueue();
+            const shown = createTemporaryObject(spyComponent, tc, { target: queue, signalName: "shown" });
+            const saves = owners.map(o => createTemporaryObject(spyComponent, tc, { target: o.invoice, signalName: "saved" }));
+            const savesCount = () => saves.reduce((sum, spy) => sum + spy.count, 0);
+            const saved = "Invoice saved as invoice-859685.pdf in " + owners[0].invoice.folder;
+            const expected = data.opening ? ["Download Starting...", saved] : [saved];
+
+            for (let i = 0; i < 5; ++i)
+                tap(findChild(owners[i % owners.length], data.button));
+            compare(savesCount(), 1);
+            compare(topRoute().depth, 1);
+            compare(queue.pendingCount, expected.length - 1);
+            // Each message shows once, in order, and nothing follows them.
+            for (let i = 0; i < expected.length; ++i) {
+                tryCompare(queue, "showing", true);
+                compare(queue.text, expected[i]);
+                queue.dismiss();
+            }
+            tryCompare(queue, "showing", false);
+            compare(queue.pendingCount, 0);
+            compare(shown.signalArguments.map(args => args[0]), expected);
+
+            // Gone: the next tap is a new download, under the next free name.
+            tap(findChild(owners[0], data.button));
+            compare(savesCount(), 2);
+            verify(owners[0].invoice.savedPath.endsWith("/invoice-859685 (2).pdf"), owners[0].invoice.savedPath);
+            tryCompare(queue, "showing", true);
+            compare(queue.text, data.opening ? expected[0] : saved.replace("invoice-859685.pdf", "invoice-859685 (2).pdf"));
         }
 
         // What floats at a page's end rises above a snack message while it shows, and comes
@@ -554,7 +609,7 @@ Item {
             const details = open("details", "AppointmentDetailsScreen");
             freshDownloads(details.invoice);
             tap(findChild(details, "downloadInvoice"));
-            compare(details.snackBar.text, "Invoice saved as invoice-859685.pdf");
+            compare(details.snackBar.text, "Invoice saved as invoice-859685.pdf in " + details.invoice.folder);
             compare(topRoute().depth, 1);
         }
     }

@@ -1,16 +1,26 @@
 #include "app/app_setup.h"
 #include "ui/appointment/invoice_writer.h"
 #include "values/style.h"
+#include "widgets/snack_queue.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+using orvane::AppointmentRecord;
 using orvane::Invoice;
 using orvane::InvoiceWriter;
+using orvane::SnackQueue;
 
 namespace {
 
@@ -167,6 +177,34 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The invoice's payment block as a viewer shows it: the lines between its heading and the
+// footer, labels and amounts in reading order.
+QStringList paymentLines(const QString &pdfPath)
+{
+    const QStringList lines = PdfText(readAll(pdfPath)).lines();
+    const qsizetype from = lines.indexOf(QStringLiteral("Payment Details"));
+    const qsizetype to = lines.indexOf(QStringLiteral("Thank you for visiting the Orvane salon."));
+    if (from < 0 || to < from)
+        return {QStringLiteral("no payment block in: ") + lines.join(QLatin1Char('|'))};
+    return lines.mid(from + 1, to - from - 1);
+}
+
+AppointmentRecord sampleWith(int price, int discount)
+{
+    AppointmentRecord record = AppointmentRecord::sample();
+    record.price = price;
+    record.discount = discount;
+    return record;
+}
+
+QStringList messagesOf(const QSignalSpy &shown, const SnackQueue &queue)
+{
+    QStringList messages;
+    for (const QList<QVariant> &args : shown)
+        messages.append(args.at(0).toString());
+    return messages << QStringList(queue.pendingCount(), QStringLiteral("(waiting)"));
+}
+
 } // namespace
 
 class TestInvoice : public QObject {
@@ -174,6 +212,10 @@ class TestInvoice : public QObject {
 private slots:
     void initTestCase();
     void pdfHoldsTheAppointment();
+    void invoiceAgreesWithTheDetailsPage_data();
+    void invoiceAgreesWithTheDetailsPage();
+    void repeatedTapsMakeOneDownload_data();
+    void repeatedTapsMakeOneDownload();
     void namesNeverOverwrite();
     void fileNames_data();
     void fileNames();
@@ -201,7 +243,8 @@ void TestInvoice::pdfHoldsTheAppointment()
     QVERIFY(writer.save());
     QCOMPARE(saved.size(), 1);
     QCOMPARE(writer.savedPath(), QDir(downloads.path()).filePath(QStringLiteral("invoice-859685.pdf")));
-    QCOMPARE(writer.message(), QStringLiteral("Invoice saved as invoice-859685.pdf"));
+    QCOMPARE(writer.message(), QStringLiteral("Invoice saved as invoice-859685.pdf in %1")
+                                   .arg(QDir::toNativeSeparators(QDir(downloads.path()).absolutePath())));
 
     const QByteArray pdf = readAll(writer.savedPath());
     QVERIFY(pdf.startsWith("%PDF-1."));
@@ -218,12 +261,147 @@ void TestInvoice::pdfHoldsTheAppointment()
     const QString all = lines.join(QLatin1Char('\n'));
     for (const QString &expected : {QStringLiteral("Orvane salon"), QStringLiteral("Invoice"),
                                     QStringLiteral("859685"), QStringLiteral("13 Mar 1996, 10:30 PM"),
-                                    QStringLiteral("Hair Color"), QStringLiteral("Nils Varrow"),
-                                    QStringLiteral("Total"), QStringLiteral("$ 50"), QStringLiteral("Discount"),
-                                    QStringLiteral("$ 20"), QStringLiteral("Total Pay"), QStringLiteral("$ 30")})
+                                    QStringLiteral("Hair Color"), QStringLiteral("Nils Varrow")})
         QVERIFY2(lines.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + all));
+    // The sample appointment was paid in full: no discount.
+    QCOMPARE(paymentLines(writer.savedPath()), (QStringList{"Total", "$ 50", "Total Pay", "$ 50"}));
     // The salon's logo is drawn on the page.
     QVERIFY(pdf.contains("/Subtype /Image"));
+}
+
+void TestInvoice::invoiceAgreesWithTheDetailsPage_data()
+{
+    QTest::addColumn<AppointmentRecord>("record");
+    // What the details page shows: the service's price and, under "Price Details", what was paid.
+    QTest::addColumn<QString>("pagePrice");
+    QTest::addColumn<QString>("pagePaid");
+    QTest::addColumn<QStringList>("invoiceLines");
+
+    QTest::newRow("the sample appointment, paid in full")
+        << AppointmentRecord::sample() << "$ 50" << "$ 50" << QStringList{"Total", "$ 50", "Total Pay", "$ 50"};
+    QTest::newRow("another price") << sampleWith(85, 0) << "$ 85" << "$ 85"
+                                   << QStringList{"Total", "$ 85", "Total Pay", "$ 85"};
+    QTest::newRow("a discount") << sampleWith(50, 20) << "$ 50" << "$ 30"
+                                << QStringList{"Total", "$ 50", "Discount", "$ 20", "Total Pay", "$ 30"};
+    QTest::newRow("discounted to nothing") << sampleWith(40, 40) << "$ 40" << "$ 0"
+                                           << QStringList{"Total", "$ 40", "Discount", "$ 40", "Total Pay", "$ 0"};
+    QTest::newRow("a discount above the price")
+        << sampleWith(30, 45) << "$ 30" << "$ 0" << QStringList{"Total", "$ 30", "Discount", "$ 30", "Total Pay", "$ 0"};
+    QTest::newRow("a negative discount is none")
+        << sampleWith(50, -5) << "$ 50" << "$ 50" << QStringList{"Total", "$ 50", "Total Pay", "$ 50"};
+    QTest::newRow("free") << sampleWith(0, 0) << "$ 0" << "$ 0" << QStringList{"Total", "$ 0", "Total Pay", "$ 0"};
+}
+
+// The details page shows a record and downloads its invoice; both must tell the same amounts.
+void TestInvoice::invoiceAgreesWithTheDetailsPage()
+{
+    QFETCH(AppointmentRecord, record);
+    QFETCH(QString, pagePrice);
+    QFETCH(QString, pagePaid);
+    QFETCH(QStringList, invoiceLines);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData("import Orvane\nAppointmentDetailsScreen { width: 450; height: 900 }\n", QUrl());
+    std::unique_ptr<QObject> page(
+        component.createWithInitialProperties({{QStringLiteral("record"), QVariant::fromValue(record)}}));
+    QVERIFY2(page, qPrintable(component.errorString()));
+
+    const auto shown = [&page](const char *name) {
+        auto *item = page->findChild<QObject *>(QLatin1String(name));
+        return item ? item->property("text").toString() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+    };
+    QCOMPARE(shown("servicePrice"), pagePrice);
+    QCOMPARE(shown("specialistPrice"), pagePrice);
+    QCOMPARE(shown("priceValue"), pagePaid);
+
+    auto *writer = page->property("invoice").value<InvoiceWriter *>();
+    QVERIFY(writer);
+    QTemporaryDir downloads;
+    writer->setFolder(downloads.path());
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "downloadInvoice"));
+    QVERIFY2(!writer->savedPath().isEmpty(), qPrintable(writer->message()));
+    const QStringList lines = paymentLines(writer->savedPath());
+    QCOMPARE(lines, invoiceLines);
+    // The invoice's first amount is the page's price and its last what the page says was paid.
+    QCOMPARE(lines.at(1), pagePrice);
+    QCOMPARE(lines.constLast(), pagePaid);
+}
+
+void TestInvoice::repeatedTapsMakeOneDownload_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<bool>("writable");
+    // Taps alternate between this many cards of the same appointment (the hub shows three).
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString start = QStringLiteral("Download Starting...");
+    const QString saved = QStringLiteral("Invoice saved as invoice-859685.pdf in %1");
+    const QString failed = QStringLiteral("Could not save the invoice: the Downloads folder cannot be written.");
+    QTest::newRow("past card") << start << true << 1 << QStringList{start, saved};
+    QTest::newRow("three past cards of one appointment") << start << true << 3 << QStringList{start, saved};
+    QTest::newRow("details page, no opening message") << QString() << true << 1 << QStringList{saved};
+    QTest::newRow("folder cannot be written") << start << false << 1 << QStringList{start, failed};
+}
+
+void TestInvoice::repeatedTapsMakeOneDownload()
+{
+    QFETCH(QString, opening);
+    QFETCH(bool, writable);
+    QFETCH(int, cards);
+    QFETCH(QStringList, messages);
+
+    QTemporaryDir base;
+    const QString blocker = QDir(base.path()).filePath(QStringLiteral("blocker"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString folder = writable ? QDir(base.path()).filePath(QStringLiteral("Downloads")) : blocker;
+    for (QString &message : messages) {
+        if (message.contains(QLatin1String("%1")))
+            message = message.arg(QDir::toNativeSeparators(folder));
+    }
+
+    SnackQueue snacks;
+    snacks.setDisplayMs(60000); // only a dismissal ends a message here
+    snacks.setExitMs(10);
+    QSignalSpy shown(&snacks, &SnackQueue::shown);
+    std::vector<std::unique_ptr<InvoiceWriter>> writers;
+    for (int i = 0; i < cards; ++i) {
+        writers.push_back(std::make_unique<InvoiceWriter>());
+        writers.back()->setFolder(folder);
+    }
+    const auto invoices = [&] {
+        return writable ? QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files) : QStringList();
+    };
+
+    // Five quick taps: the first downloads, the others find its messages still up.
+    QList<bool> answers;
+    for (int tap = 0; tap < 5; ++tap)
+        answers.append(writers.at(tap % cards)->download(&snacks, opening));
+    QCOMPARE(answers, (QList<bool>{writable, false, false, false, false}));
+    QCOMPARE(invoices(), writable ? QStringList{"invoice-859685.pdf"} : QStringList());
+    QCOMPARE(messagesOf(shown, snacks),
+             QStringList{messages.constFirst()} << QStringList(messages.size() - 1, QStringLiteral("(waiting)")));
+
+    // Once every message has gone a tap downloads again.
+    while (snacks.showing() || snacks.pendingCount() > 0) {
+        snacks.dismiss();
+        QTRY_VERIFY(snacks.showing() || snacks.pendingCount() == 0);
+    }
+    QTRY_VERIFY(!snacks.showing());
+    QCOMPARE(messagesOf(shown, snacks), messages);
+    QTest::qWait(snacks.exitMs() * 3); // the last one has slid away
+    shown.clear();
+    QCOMPARE(writers.back()->download(&snacks, opening), writable);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(snacks.pendingCount(), messages.size() - 1);
+    QVERIFY(snacks.holds(InvoiceWriter::snackTag(QStringLiteral("859685"))));
+    if (writable)
+        QCOMPARE(invoices(), (QStringList{"invoice-859685 (2).pdf", "invoice-859685.pdf"}));
 }
 
 void TestInvoice::namesNeverOverwrite()
@@ -244,7 +422,7 @@ void TestInvoice::namesNeverOverwrite()
     }
     QCOMPARE(names, (QStringList{QStringLiteral("invoice-859685 (2).pdf"), QStringLiteral("invoice-859685 (3).pdf"),
                                  QStringLiteral("invoice-859685 (4).pdf")}));
-    QCOMPARE(writer.message(), QStringLiteral("Invoice saved as invoice-859685 (4).pdf"));
+    QVERIFY(writer.message().startsWith(QStringLiteral("Invoice saved as invoice-859685 (4).pdf in ")));
     QCOMPARE(readAll(QDir(downloads.path()).filePath(QStringLiteral("invoice-859685.pdf"))), QByteArray("mine"));
     for (const QString &name : names)
         QVERIFY(readAll(QDir(downloads.path()).filePath(name)).startsWith("%PDF"));
@@ -359,7 +537,7 @@ void TestInvoice::renderedPage()
     QFETCH(QColor, colour);
 
     const qreal scale = 2;
-    const QImage page = InvoiceWriter::render(Invoice::sample(), scale);
+    const QImage page = InvoiceWriter::render(Invoice::from(AppointmentRecord::sample()), scale);
     QCOMPARE(page.size(), (InvoiceWriter::pageSize() * scale).toSize());
     QCOMPARE(page.pixelColor((at * scale).toPoint()).rgb(), colour.rgb());
     if (qEnvironmentVariableIsSet("ORVANE_INVOICE_PNG"))
