@@ -56,13 +56,31 @@ FocusScope {
         }
     }
 
-    Rectangle {
+    // The raised surface's soft shadow: faint layers, each a pixel wider and rounder, so the
+    // shade fades out over 12 pixels around a frame moved 6 down. Drawn the same on every
+    // renderer, the software one included.
+    Item {
         id: shadow
+        objectName: "dialogShadow"
         x: surface.x
-        y: surface.y + Style.spacingSmall
+        y: surface.y + 6
         width: surface.width
         height: surface.height
-        color: "#40000000"
+
+        Repeater {
+            model: 12
+
+            Rectangle {
+                required property int index
+                readonly property int grow: index + 1
+                x: -grow
+                y: -grow
+                width: shadow.width + 2 * grow
+                height: shadow.height + 2 * grow
+                radius: grow
+                color: Qt.rgba(0, 0, 0, 0.025)
+            }
+        }
     }
 
     Rectangle {

@@ -50,9 +50,11 @@ Item {
             Accessible.name: label.text
         }
 
-        // A tap sends the message away early, as on a phone.
-        TapHandler {
-            onTapped: root.queue.dismiss()
+        // A tap sends the message away early, as on a phone; it never reaches what is under.
+        MouseArea {
+            objectName: "snackTapArea"
+            anchors.fill: parent
+            onClicked: root.queue.dismiss()
         }
     }
 }

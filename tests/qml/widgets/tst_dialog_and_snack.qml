@@ -23,6 +23,14 @@ Item {
         width: 0
         height: 0
 
+        // Whatever the page shows under the snack bar.
+        MouseArea {
+            id: under
+            property int presses: 0
+            anchors.fill: parent
+            onPressed: under.presses += 1
+        }
+
         TapButton {
             id: opener
             width: 100
@@ -75,6 +83,22 @@ Item {
             const neg = findChild(dialog, "dialogNegative");
             const pos = findChild(dialog, "dialogPositive");
             verify(neg.mapToItem(stage, 0, 0).x < pos.mapToItem(stage, 0, 0).x);
+
+            // The shadow under it is soft: from the frame down it lightens step by step to the
+            // dimmed page, with no hard edge on the way.
+            wait(300);
+            waitForRendering(stage);
+            const shot = grabImage(stage);
+            const at = surface.mapToItem(stage, surface.width / 2, surface.height);
+            const shade = [];
+            for (let dy = 1; dy <= 24; ++dy)
+                shade.push(shot.pixel(Math.round(at.x), Math.round(at.y) + dy - 1).r);
+            const page = shade[shade.length - 1];
+            verify(shade[0] < page - 0.04, `darker under the frame: ${shade[0]} vs ${page}`);
+            for (let i = 1; i < shade.length; ++i) {
+                verify(shade[i] >= shade[i - 1] - 0.002, `lightening at ${i}: ${shade}`);
+                verify(shade[i] - shade[i - 1] < 0.03, `no hard edge at ${i}: ${shade}`);
+            }
         }
 
         function test_everyWayOutOnlyCloses_data() {
@@ -139,6 +163,12 @@ Item {
             compare(page.snackBar, bar);
             tryCompare(bar, "text", "again");
             verify(bar.showing);
+
+            // A tap on the bar sends its message away and reaches nothing under it.
+            under.presses = 0;
+            mouseClick(surface);
+            compare(under.presses, 0);
+            tryCompare(bar, "showing", false);
         }
     }
 }
