@@ -1,9 +1,14 @@
 // The highlight player page with a real web view. It needs a display with OpenGL, so CTest
 // runs it under Xvfb; there is no network here, so the web view shows its own offline page.
+// It sets nothing for the engine's sandbox and starts as the app does: run as root (CI), the
+// engine must still start and the process live on.
 #include "app/app_setup.h"
+#include "app_driver.h"
 #include "ui/service/highlight_links.h"
+#include "utils/navigator.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -35,6 +40,7 @@ class TestHighlightPlayer : public QObject {
 private slots:
     void initTestCase();
     void playsTheEmbeddedPlayer();
+    void fromTheHighlightsListAndBack();
     void openAndCloseTenTimes();
 
 private:
@@ -103,6 +109,46 @@ void TestHighlightPlayer::playsTheEmbeddedPlayer()
     delete page;
 }
 
+// The whole road in the app: a highlight opens the player page, whose web view loads, and
+// back leaves it for the list again.
+void TestHighlightPlayer::fromTheHighlightsListAndBack()
+{
+    AppDriver app;
+    app.start(QSize(450, 900));
+    app.reachHome();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *haircut = nullptr;
+    for (QQuickItem *tile : app.findAll("categoryTile")) {
+        if (tile->property("title").toString() == QLatin1String("Haircut"))
+            haircut = tile;
+    }
+    QVERIFY(haircut);
+    app.click(haircut);
+    QTRY_VERIFY(app.find("ServiceListScreen") && app.settled());
+    app.click(app.findAll("serviceTile", app.find("ServiceListScreen")).value(1));
+    QTRY_VERIFY(app.find("ServiceDetailsScreen") && app.settled());
+    app.click(app.find("viewAllButton", app.find("highlightsHeader", app.find("ServiceDetailsScreen"))));
+    QTRY_VERIFY(app.find("HighLightsListScreen") && app.settled());
+    const int listRoute = app.nav()->topRouteId();
+
+    app.click(app.find("highlightEntry"));
+    QTRY_VERIFY(app.find("HighlightVideoPlayerScreen") && app.settled());
+    QQuickItem *page = app.find("HighlightVideoPlayerScreen");
+    auto *player = page->property("player").value<QQuickItem *>();
+    QVERIFY(player);
+    QTRY_VERIFY(player->property("item").value<QQuickItem *>());
+    auto *view = player->property("item").value<QQuickItem *>();
+    QVERIFY(view->inherits("QQuickWebEngineView"));
+    QCOMPARE(view->property("url").toUrl(), orvane::HighlightLinks::playerUrl(QStringLiteral("K-L1PNLLLFw")));
+    QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool(), 20000);
+
+    app.click(app.find("appBarBack", page));
+    QTRY_VERIFY(app.nav()->topRouteId() == listRoute && app.settled());
+    QVERIFY(!app.find("HighlightVideoPlayerScreen"));
+    app.stop();
+}
+
 // Leaving the page frees its web view: after ten open/close cycles this process holds
 // within 10 % of the memory it held after the first one.
 void TestHighlightPlayer::openAndCloseTenTimes()
@@ -129,5 +175,12 @@ void TestHighlightPlayer::openAndCloseTenTimes()
     QVERIFY2(after <= before * 1.10, qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(after)));
 }
 
-QTEST_MAIN(TestHighlightPlayer)
+int main(int argc, char *argv[])
+{
+    // In the order of the app's main().
+    orvane::prepareWebEngine();
+    QGuiApplication app(argc, argv);
+    TestHighlightPlayer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_highlight_player.moc"
