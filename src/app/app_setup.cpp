@@ -27,6 +27,15 @@ namespace {
 // print a line of its own ("Sandboxing disabled by user.") besides ours.
 const QByteArray kNoSandbox = QByteArrayLiteral("--no-sandbox");
 
+QtMessageHandler g_nextHandler = nullptr;
+
+void dropWebEngineTypeWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && isWebEngineTypeWarning(message))
+        return;
+    g_nextHandler(type, context, message);
+}
+
 std::optional<QByteArray> environment(const char *name)
 {
     if (!qEnvironmentVariableIsSet(name))
@@ -50,6 +59,18 @@ WebEngineStart webEngineStart(bool root, const std::optional<QByteArray> &disabl
     return start;
 }
 
+bool isWebEngineTypeWarning(const QString &message)
+{
+    static const QStringList kTypes = {QStringLiteral("QWebEngineCertificateError"),
+                                       QStringLiteral("QWebEngineFullScreenRequest"),
+                                       QStringLiteral("QWebEngineLoadingInfo")};
+    static const QString kTail = QStringLiteral(
+        " is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.");
+    if (!message.endsWith(kTail))
+        return false;
+    return kTypes.contains(message.left(message.size() - kTail.size()));
+}
+
 void prepareWebEngine()
 {
 #if defined(Q_OS_LINUX)
@@ -63,11 +84,21 @@ void prepareWebEngine()
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", *start.chromiumFlags);
     if (start.sandboxTurnedOff)
         qCInfo(lcWebEngine, "running as root: the web view starts without its sandbox");
+    // The engine lists its whole graphics set-up at start; QT_LOGGING_RULES still shows it.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
 
 void initApplication()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Qt WebEngine 6.4 registers three of its request types for QML without marking them
+    // uncreatable, and Qt's type registration warns about each when the player first imports
+    // the module. Those lines, and no others, are dropped.
+    static const bool filtering = [] {
+        g_nextHandler = qInstallMessageHandler(dropWebEngineTypeWarnings);
+        return true;
+    }();
+    Q_UNUSED(filtering)
     // The splash's logo decodes on another core while the engine starts.
     PrefetchedImages::prefetch(QStringLiteral("assets/logo.png"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 
@@ -21,12 +22,15 @@ struct WebEngineStart {
 };
 [[nodiscard]] WebEngineStart webEngineStart(bool root, const std::optional<QByteArray> &disableSandbox,
                                             const std::optional<QByteArray> &chromiumFlags);
-// Applies webEngineStart() to this process's environment. Call before the application object
-// (and so before the first web view) exists.
+// Applies webEngineStart() to this process's environment, and keeps the engine's start-up
+// report off the console. Call before the application object (and so before the first web
+// view) exists.
 void prepareWebEngine();
+// One of the warnings Qt WebEngine 6.4 prints about its own QML types when first imported.
+[[nodiscard]] bool isWebEngineTypeWarning(const QString &message);
 
-// Process-wide set-up shared by the app, the tests and the tools: locale, style, and the
-// splash logo's decode started early.
+// Process-wide set-up shared by the app, the tests and the tools: locale, style, the splash
+// logo's decode started early, and the web engine's type warnings kept off the console.
 void initApplication();
 // Once the window has shown its first frame (at once without a window): loads the app's fonts
 // and puts the heap back on its usual settings.

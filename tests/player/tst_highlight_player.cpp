@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,9 +17,26 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
 
+#include <utility>
+
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTest, "tst.player", QtInfoMsg)
+
+// What reached the console while the web view lived, apart from this test's and the app's own
+// lines: the player is meant to open and close without a word from Qt or the engine.
+QtMessageHandler g_testLog = nullptr;
+QStringList g_heard;
+
+void hear(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    if (type != QtDebugMsg && category != "tst.player" && !category.startsWith("orvane."))
+        g_heard.append(QStringLiteral("%1: %2").arg(QString::fromLatin1(category), message));
+    g_testLog(type, context, message);
+}
 
 // Resident memory of this process in kB.
 qint64 residentKb()
@@ -39,6 +57,7 @@ class TestHighlightPlayer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void playsTheEmbeddedPlayer();
     void fromTheHighlightsListAndBack();
     void openAndCloseTenTimes();
@@ -53,6 +72,8 @@ private:
 
 void TestHighlightPlayer::initTestCase()
 {
+    // Under the app's own filter, as in the app: it is put in front by initApplication().
+    g_testLog = qInstallMessageHandler(hear);
     orvane::initApplication();
     orvane::finishStartup(nullptr);
     m_engine = new QQmlEngine(this);
@@ -63,6 +84,12 @@ void TestHighlightPlayer::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     if (!orvane::HighlightLinks::webViewCanRun())
         QSKIP("no OpenGL display for a web view");
+}
+
+void TestHighlightPlayer::cleanup()
+{
+    const QStringList heard = std::exchange(g_heard, {});
+    QVERIFY2(heard.isEmpty(), qPrintable(heard.join(QLatin1Char('\n'))));
 }
 
 QQuickItem *TestHighlightPlayer::openPlayer(const QString &id)
@@ -169,7 +196,7 @@ void TestHighlightPlayer::openAndCloseTenTimes()
     for (int i = 0; i < 10; ++i)
         cycle();
     const qint64 after = residentKb();
-    qInfo("resident memory after the first cycle %lld kB, after ten more %lld kB (%+.1f %%)", before, after,
+    qCInfo(lcTest, "resident memory after the first cycle %lld kB, after ten more %lld kB (%+.1f %%)", before, after,
           100.0 * double(after - before) / double(before));
     QVERIFY(before > 0);
     QVERIFY2(after <= before * 1.10, qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(after)));

@@ -88,6 +88,29 @@ private slots:
         QCOMPARE(start.sandboxTurnedOff, newFlags.has_value());
     }
 
+    // Only the three lines Qt WebEngine 6.4 prints about its own types are dropped: the same
+    // complaint about a type of ours, or another message of the engine's, still shows.
+    void typeWarnings_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("dropped");
+        const QString tail = QStringLiteral(
+            " is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.");
+        QTest::newRow("certificate error") << QStringLiteral("QWebEngineCertificateError") + tail << true;
+        QTest::newRow("full-screen request") << QStringLiteral("QWebEngineFullScreenRequest") + tail << true;
+        QTest::newRow("loading info") << QStringLiteral("QWebEngineLoadingInfo") + tail << true;
+        QTest::newRow("a type of ours") << QStringLiteral("orvane::ImageModel") + tail << false;
+        QTest::newRow("another engine type") << QStringLiteral("QWebEngineNewWindowRequest") + tail << false;
+        QTest::newRow("another message") << QStringLiteral("QWebEngineLoadingInfo: something else") << false;
+        QTest::newRow("the tail alone") << tail.mid(1) << false;
+    }
+    void typeWarnings()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, dropped);
+        QCOMPARE(orvane::isWebEngineTypeWarning(message), dropped);
+    }
+
     // Applied to the process: as root the flags gain --no-sandbox and one line says so; a second
     // call (a second start-up path) changes nothing and says nothing more.
     void appliedOnceAsRoot()
