@@ -15,6 +15,7 @@ Q_LOGGING_CATEGORY(lcApp, "orvane.app", QtInfoMsg)
 int main(int argc, char *argv[])
 {
     orvane::reserveStartupHeap();
+    orvane::prepareWebEngine();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Orvane"));
     orvane::initApplication();

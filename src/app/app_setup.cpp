@@ -7,17 +7,98 @@
 #include "widgets/prefetched_images.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <memory>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
+Q_LOGGING_CATEGORY(lcWebEngine, "orvane.webengine", QtInfoMsg)
+
 namespace orvane {
+
+namespace {
+// Passed as a flag rather than through QTWEBENGINE_DISABLE_SANDBOX, which makes the engine
+// print a line of its own ("Sandboxing disabled by user.") besides ours.
+const QByteArray kNoSandbox = QByteArrayLiteral("--no-sandbox");
+
+QtMessageHandler g_nextHandler = nullptr;
+
+void dropWebEngineTypeWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && isWebEngineTypeWarning(message))
+        return;
+    g_nextHandler(type, context, message);
+}
+
+std::optional<QByteArray> environment(const char *name)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        return std::nullopt;
+    return qgetenv(name);
+}
+} // namespace
+
+WebEngineStart webEngineStart(bool root, const std::optional<QByteArray> &disableSandbox,
+                              const std::optional<QByteArray> &chromiumFlags)
+{
+    WebEngineStart start;
+    // The engine turns its sandbox off for any value of this variable, "0" included.
+    const bool userDecided =
+        disableSandbox.has_value() || (chromiumFlags && chromiumFlags->split(' ').contains(kNoSandbox));
+    if (root && !userDecided) {
+        const QByteArray flags = chromiumFlags.value_or(QByteArray()).trimmed();
+        start.chromiumFlags = flags.isEmpty() ? kNoSandbox : flags + ' ' + kNoSandbox;
+        start.sandboxTurnedOff = true;
+    }
+    return start;
+}
+
+bool isWebEngineTypeWarning(const QString &message)
+{
+    static const QStringList kTypes = {QStringLiteral("QWebEngineCertificateError"),
+                                       QStringLiteral("QWebEngineFullScreenRequest"),
+                                       QStringLiteral("QWebEngineLoadingInfo")};
+    static const QString kTail = QStringLiteral(
+        " is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.");
+    if (!message.endsWith(kTail))
+        return false;
+    return kTypes.contains(message.left(message.size() - kTail.size()));
+}
+
+void prepareWebEngine()
+{
+#if defined(Q_OS_LINUX)
+    const bool root = ::geteuid() == 0;
+#else
+    const bool root = false;
+#endif
+    const WebEngineStart start = webEngineStart(root, environment("QTWEBENGINE_DISABLE_SANDBOX"),
+                                                environment("QTWEBENGINE_CHROMIUM_FLAGS"));
+    if (start.chromiumFlags)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", *start.chromiumFlags);
+    if (start.sandboxTurnedOff)
+        qCInfo(lcWebEngine, "running as root: the web view starts without its sandbox");
+    // The engine lists its whole graphics set-up at start; QT_LOGGING_RULES still shows it.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+}
 
 void initApplication()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Qt WebEngine 6.4 registers three of its request types for QML without marking them
+    // uncreatable, and Qt's type registration warns about each when the player first imports
+    // the module. Those lines, and no others, are dropped.
+    static const bool filtering = [] {
+        g_nextHandler = qInstallMessageHandler(dropWebEngineTypeWarnings);
+        return true;
+    }();
+    Q_UNUSED(filtering)
     // The splash's logo decodes on another core while the engine starts.
     PrefetchedImages::prefetch(QStringLiteral("assets/logo.png"));
 }

@@ -1,9 +1,15 @@
 // The highlight player page with a real web view. It needs a display with OpenGL, so CTest
 // runs it under Xvfb; there is no network here, so the web view shows its own offline page.
+// It sets nothing for the engine's sandbox and starts as the app does: run as root (CI), the
+// engine must still start and the process live on.
 #include "app/app_setup.h"
+#include "app_driver.h"
 #include "ui/service/highlight_links.h"
+#include "utils/navigator.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -11,9 +17,26 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
 
+#include <utility>
+
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTest, "tst.player", QtInfoMsg)
+
+// What reached the console while the web view lived, apart from this test's and the app's own
+// lines: the player is meant to open and close without a word from Qt or the engine.
+QtMessageHandler g_testLog = nullptr;
+QStringList g_heard;
+
+void hear(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    if (type != QtDebugMsg && category != "tst.player" && !category.startsWith("orvane."))
+        g_heard.append(QStringLiteral("%1: %2").arg(QString::fromLatin1(category), message));
+    g_testLog(type, context, message);
+}
 
 // Resident memory of this process in kB.
 qint64 residentKb()
@@ -34,7 +57,9 @@ class TestHighlightPlayer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void playsTheEmbeddedPlayer();
+    void fromTheHighlightsListAndBack();
     void openAndCloseTenTimes();
 
 private:
@@ -47,6 +72,8 @@ private:
 
 void TestHighlightPlayer::initTestCase()
 {
+    // Under the app's own filter, as in the app: it is put in front by initApplication().
+    g_testLog = qInstallMessageHandler(hear);
     orvane::initApplication();
     orvane::finishStartup(nullptr);
     m_engine = new QQmlEngine(this);
@@ -57,6 +84,12 @@ void TestHighlightPlayer::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     if (!orvane::HighlightLinks::webViewCanRun())
         QSKIP("no OpenGL display for a web view");
+}
+
+void TestHighlightPlayer::cleanup()
+{
+    const QStringList heard = std::exchange(g_heard, {});
+    QVERIFY2(heard.isEmpty(), qPrintable(heard.join(QLatin1Char('\n'))));
 }
 
 QQuickItem *TestHighlightPlayer::openPlayer(const QString &id)
@@ -103,6 +136,46 @@ void TestHighlightPlayer::playsTheEmbeddedPlayer()
     delete page;
 }
 
+// The whole road in the app: a highlight opens the player page, whose web view loads, and
+// back leaves it for the list again.
+void TestHighlightPlayer::fromTheHighlightsListAndBack()
+{
+    AppDriver app;
+    app.start(QSize(450, 900));
+    app.reachHome();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *haircut = nullptr;
+    for (QQuickItem *tile : app.findAll("categoryTile")) {
+        if (tile->property("title").toString() == QLatin1String("Haircut"))
+            haircut = tile;
+    }
+    QVERIFY(haircut);
+    app.click(haircut);
+    QTRY_VERIFY(app.find("ServiceListScreen") && app.settled());
+    app.click(app.findAll("serviceTile", app.find("ServiceListScreen")).value(1));
+    QTRY_VERIFY(app.find("ServiceDetailsScreen") && app.settled());
+    app.click(app.find("viewAllButton", app.find("highlightsHeader", app.find("ServiceDetailsScreen"))));
+    QTRY_VERIFY(app.find("HighLightsListScreen") && app.settled());
+    const int listRoute = app.nav()->topRouteId();
+
+    app.click(app.find("highlightEntry"));
+    QTRY_VERIFY(app.find("HighlightVideoPlayerScreen") && app.settled());
+    QQuickItem *page = app.find("HighlightVideoPlayerScreen");
+    auto *player = page->property("player").value<QQuickItem *>();
+    QVERIFY(player);
+    QTRY_VERIFY(player->property("item").value<QQuickItem *>());
+    auto *view = player->property("item").value<QQuickItem *>();
+    QVERIFY(view->inherits("QQuickWebEngineView"));
+    QCOMPARE(view->property("url").toUrl(), orvane::HighlightLinks::playerUrl(QStringLiteral("K-L1PNLLLFw")));
+    QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool(), 20000);
+
+    app.click(app.find("appBarBack", page));
+    QTRY_VERIFY(app.nav()->topRouteId() == listRoute && app.settled());
+    QVERIFY(!app.find("HighlightVideoPlayerScreen"));
+    app.stop();
+}
+
 // Leaving the page frees its web view: after ten open/close cycles this process holds
 // within 10 % of the memory it held after the first one.
 void TestHighlightPlayer::openAndCloseTenTimes()
@@ -123,11 +196,18 @@ void TestHighlightPlayer::openAndCloseTenTimes()
     for (int i = 0; i < 10; ++i)
         cycle();
     const qint64 after = residentKb();
-    qInfo("resident memory after the first cycle %lld kB, after ten more %lld kB (%+.1f %%)", before, after,
+    qCInfo(lcTest, "resident memory after the first cycle %lld kB, after ten more %lld kB (%+.1f %%)", before, after,
           100.0 * double(after - before) / double(before));
     QVERIFY(before > 0);
     QVERIFY2(after <= before * 1.10, qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(after)));
 }
 
-QTEST_MAIN(TestHighlightPlayer)
+int main(int argc, char *argv[])
+{
+    // In the order of the app's main().
+    orvane::prepareWebEngine();
+    QGuiApplication app(argc, argv);
+    TestHighlightPlayer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_highlight_player.moc"

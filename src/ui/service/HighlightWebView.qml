@@ -30,4 +30,6 @@ WebEngineView {
             HighlightLinks.openOutside(request.requestedUrl);
     }
     onFullScreenRequested: request => request.accept()
+    // Handled here, the page's console no longer goes to the app's console (category "js").
+    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => HighlightLinks.pageMessage(message, lineNumber, sourceID)
 }

@@ -140,4 +140,9 @@ bool HighlightLinks::openOutside(const QUrl &url)
     return true;
 }
 
+void HighlightLinks::pageMessage(const QString &message, int line, const QString &source)
+{
+    qCDebug(lcHighlights).noquote() << "page:" << message << QStringLiteral("(%1:%2)").arg(source).arg(line);
+}
+
 } // namespace orvane

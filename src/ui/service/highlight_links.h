@@ -63,6 +63,9 @@ public:
     [[nodiscard]] Q_INVOKABLE static bool webViewCanRun();
     // Hands a web address to the system (only http and https); false when refused or failed.
     Q_INVOKABLE static bool openOutside(const QUrl &url);
+    // A console message of the player's page (YouTube's scripts, or the engine's own page when
+    // offline): not the app's to show, so at debug level in orvane.highlights.
+    Q_INVOKABLE static void pageMessage(const QString &message, int line, const QString &source);
 };
 
 } // namespace orvane

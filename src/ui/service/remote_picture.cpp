@@ -64,8 +64,9 @@ void RemotePicture::abort()
         QNetworkReply *reply = m_reply;
         m_reply = nullptr;
         reply->disconnect(this);
-        if (reply->isRunning())
-            reply->abort();
+        // Deleting the reply cancels its request. Aborting it first would give it an error of
+        // its own, and a failure already on its way (offline: host not found) would then
+        // arrive as a second error, which Qt refuses with a warning.
         reply->deleteLater();
     }
 }

@@ -33,6 +33,8 @@ Item {
         }
 
         function init() {
+            // Asking for the camera must not wake the sound server (it warns where there is none).
+            failOnWarning(/.?/);
             PicturePickers.useFakes = false;
             t.root = t.createTemporaryObject(t.rootForPicker, stage);
             t.nav.push(askingPage, {}, RouteKind.FadeThrough);

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -123,6 +125,54 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(picture->status(), RemotePicture::Error);
         QLoggingCategory::setFilterRules(QString());
+    }
+
+    // The picture goes away, or is given another address, right after its request failed and
+    // before the request has finished (a page closed while offline). The failure is handled
+    // once: no second error is forced on the request, so Qt has nothing to warn about.
+    void leftAfterAFailure_data()
+    {
+        QTest::addColumn<bool>("serverUp");
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("refused, the picture destroyed") << false << true;
+        QTest::newRow("refused, another address") << false << false;
+        QTest::newRow("not found, the picture destroyed") << true << true;
+        QTest::newRow("not found, another address") << true << false;
+    }
+    void leftAfterAFailure()
+    {
+        QFETCH(bool, serverUp);
+        QFETCH(bool, destroy);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        PictureServer server;
+        server.response = httpResponse(404, "nothing");
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QUrl url = server.url();
+        if (!serverUp)
+            server.close();
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import Orvane\nRemotePicture { width: 160; height: 90 }\n", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        auto *picture = qobject_cast<RemotePicture *>(object.get());
+        QVERIFY(picture);
+        picture->setSource(url);
+        // The request, from the engine's network access, as the error reaches it.
+        auto *reply = engine.networkAccessManager()->findChild<QNetworkReply *>();
+        QVERIFY(reply);
+        bool left = false;
+        connect(reply, &QNetworkReply::errorOccurred, this, [&] {
+            left = true;
+            if (destroy)
+                object.reset();
+            else
+                picture->setSource(QUrl());
+        });
+        QTRY_VERIFY(left);
+        if (!destroy)
+            QCOMPARE(picture->status(), RemotePicture::Null);
+        QTest::qWait(300);
     }
 
     // Only web addresses are fetched; an empty source is simply no picture.
