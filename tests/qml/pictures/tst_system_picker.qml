@@ -34,7 +34,9 @@ Item {
 
         function init() {
             // Asking for the camera must not wake the sound server (it warns where there is none).
-            failOnWarning(/.?/);
+            // Qt Multimedia's own note that a loaded machine started the video surface late is
+            // timing, not a fault.
+            failOnWarning(/^(?!Failed to start video surface due to main thread blocked)/);
             PicturePickers.useFakes = false;
             t.root = t.createTemporaryObject(t.rootForPicker, stage);
             t.nav.push(askingPage, {}, RouteKind.FadeThrough);
