@@ -62,6 +62,17 @@ QByteArray pngOf(int w, int h)
     return bytes;
 }
 
+// A picture made as QML makes it, in the given engine (whose network access it uses).
+std::unique_ptr<QObject> makePicture(QQmlEngine &engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import Orvane\nRemotePicture { width: 160; height: 90 }\n", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        qWarning() << component.errorString();
+    return object;
+}
+
 } // namespace
 
 class TstRemotePicture : public QObject {
@@ -88,10 +99,7 @@ private slots:
         QVERIFY(server.listen(QHostAddress::LocalHost));
 
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import Orvane\nRemotePicture { width: 160; height: 90 }\n", QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        std::unique_ptr<QObject> object = makePicture(engine);
         auto *picture = qobject_cast<RemotePicture *>(object.get());
         QVERIFY(picture);
         QCOMPARE(picture->status(), RemotePicture::Null);
@@ -113,9 +121,7 @@ private slots:
         closed.close();
 
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import Orvane\nRemotePicture { width: 160; height: 90 }\n", QUrl());
-        std::unique_ptr<QObject> object(component.create());
+        std::unique_ptr<QObject> object = makePicture(engine);
         auto *picture = qobject_cast<RemotePicture *>(object.get());
         QVERIFY(picture);
         QLoggingCategory::setFilterRules(QStringLiteral("orvane.remotepicture.debug=true"));
@@ -152,9 +158,7 @@ private slots:
             server.close();
 
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import Orvane\nRemotePicture { width: 160; height: 90 }\n", QUrl());
-        std::unique_ptr<QObject> object(component.create());
+        std::unique_ptr<QObject> object = makePicture(engine);
         auto *picture = qobject_cast<RemotePicture *>(object.get());
         QVERIFY(picture);
         picture->setSource(url);
@@ -188,9 +192,7 @@ private slots:
         QFETCH(QUrl, source);
         QFETCH(int, status);
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import Orvane\nRemotePicture { width: 160; height: 90 }\n", QUrl());
-        std::unique_ptr<QObject> object(component.create());
+        std::unique_ptr<QObject> object = makePicture(engine);
         auto *picture = qobject_cast<RemotePicture *>(object.get());
         QVERIFY(picture);
         picture->setSource(source);
