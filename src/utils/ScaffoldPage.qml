@@ -70,14 +70,27 @@ AppPage {
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
             bottomMargin: root.coveredBottom
-            // A snack message that would cover the end of the page lifts the end above it;
-            // when it goes, the page settles back.
+            // Where the page was before a snack message lifted it (-1: not lifted, or scrolled
+            // by hand since).
+            property real liftedFrom: -1
+            onMovementStarted: page.liftedFrom = -1
+            // A snack message over the end of the page (the end in view, or less than the
+            // message's height below it) lifts the end above it; when it goes, the page settles
+            // back.
             onBottomMarginChanged: {
                 const end = page.contentHeight + page.bottomMargin - page.height;
-                if (page.bottomMargin > 0 && page.contentY + page.height >= page.contentHeight - 1 && end > page.contentY) {
+                const hidden = page.contentHeight - (page.contentY + page.height);
+                if (page.bottomMargin > 0 && hidden <= page.bottomMargin && end > page.contentY) {
+                    page.liftedFrom = page.contentY;
                     rise.to = end;
                     rise.restart();
+                } else if (page.liftedFrom >= 0) {
+                    // Back to where it was.
+                    rise.to = page.liftedFrom;
+                    page.liftedFrom = -1;
+                    rise.restart();
                 } else {
+                    page.liftedFrom = -1;
                     rise.stop();
                     page.returnToBounds();
                 }

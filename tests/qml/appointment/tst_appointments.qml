@@ -411,8 +411,10 @@ Item {
         // back down when it goes.
         function test_snackLiftsWhatFloats_data() {
             return [
-                { tag: "hub booking button", which: "hub", name: "AppointmentScreen", item: "bookAppointmentButton" },
-                { tag: "Book Again at the end of the details", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain" }
+                { tag: "hub booking button", which: "hub", name: "AppointmentScreen", item: "bookAppointmentButton", fromEnd: 0, lifts: true },
+                { tag: "Book Again at the end of the details", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain", fromEnd: 0, lifts: true },
+                { tag: "Book Again just below the fold", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain", fromEnd: 20, lifts: true },
+                { tag: "reading far above the end", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain", fromEnd: 200, lifts: false }
             ];
         }
 
@@ -420,17 +422,25 @@ Item {
             const page = open(data.which, data.name);
             const item = findChild(page, data.item);
             const flick = page.flickable;
-            if (flick)
-                flick.contentY = Math.max(0, flick.contentHeight - flick.height);
+            if (data.which !== "hub") {
+                // Short enough that the page scrolls past where the row wants its end.
+                page.height = flick.contentHeight - (data.fromEnd + 40) + (page.height - flick.height);
+                verify(flick.contentHeight - flick.height >= data.fromEnd, "room to scroll");
+                flick.contentY = flick.contentHeight - flick.height - data.fromEnd;
+            }
             waitForRendering(page);
             const bottom = () => item.mapToItem(page, 0, item.height).y;
             const before = bottom();
-            verify(before <= page.height);
             page.showSnack("A message");
             const bar = page.snackBar;
             tryVerify(() => bar.showing);
             const barTop = page.height - bar.height;
-            tryVerify(() => bottom() <= barTop + 0.5, 2000, `${bottom()} above ${barTop}`);
+            if (data.lifts) {
+                tryVerify(() => bottom() <= barTop + 0.5, 2000, `${bottom()} above ${barTop}`);
+            } else {
+                wait(400);
+                compare(bottom(), before);
+            }
             bar.queue.dismiss();
             tryVerify(() => !bar.showing);
             tryVerify(() => Math.abs(bottom() - before) < 0.5, 2000, `back at ${before}: ${bottom()}`);
