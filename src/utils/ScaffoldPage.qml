@@ -74,15 +74,13 @@ AppPage {
             // by hand since).
             property real liftedFrom: -1
             onMovementStarted: page.liftedFrom = -1
-            // A snack message over the end of the page (the end in view, or less than the
-            // message's height below it) lifts the end above it; when it goes, the page settles
-            // back.
+            // A snack message moves the page up by its height (as far as the page goes), so
+            // that nothing in view goes under it; when it goes, the page moves back.
             onBottomMarginChanged: {
                 const end = page.contentHeight + page.bottomMargin - page.height;
-                const hidden = page.contentHeight - (page.contentY + page.height);
-                if (page.bottomMargin > 0 && hidden <= page.bottomMargin && end > page.contentY) {
+                if (page.bottomMargin > 0 && end > page.contentY) {
                     page.liftedFrom = page.contentY;
-                    rise.to = end;
+                    rise.to = Math.min(page.contentY + page.bottomMargin, end);
                     rise.restart();
                 } else if (page.liftedFrom >= 0) {
                     // Back to where it was.

@@ -408,13 +408,13 @@ Item {
         }
 
         // What floats at a page's end rises above a snack message while it shows, and comes
-        // back down when it goes.
+        // back down when it goes; a scrolling page moves up by the message's height.
         function test_snackLiftsWhatFloats_data() {
             return [
-                { tag: "hub booking button", which: "hub", name: "AppointmentScreen", item: "bookAppointmentButton", fromEnd: 0, lifts: true },
-                { tag: "Book Again at the end of the details", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain", fromEnd: 0, lifts: true },
-                { tag: "Book Again just below the fold", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain", fromEnd: 20, lifts: true },
-                { tag: "reading far above the end", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain", fromEnd: 200, lifts: false }
+                { tag: "hub booking button", which: "hub", name: "AppointmentScreen", item: "bookAppointmentButton", fromEnd: 0 },
+                { tag: "Book Again at the end of the details", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain", fromEnd: 0 },
+                { tag: "Book Again just below the fold", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain", fromEnd: 20 },
+                { tag: "reading far above the end", which: "details", name: "AppointmentDetailsScreen", item: "bookAgain", fromEnd: 200 }
             ];
         }
 
@@ -435,12 +435,10 @@ Item {
             const bar = page.snackBar;
             tryVerify(() => bar.showing);
             const barTop = page.height - bar.height;
-            if (data.lifts) {
-                tryVerify(() => bottom() <= barTop + 0.5, 2000, `${bottom()} above ${barTop}`);
-            } else {
-                wait(400);
-                compare(bottom(), before);
-            }
+            // Up by the message's height: what was in view stays in view.
+            tryVerify(() => Math.abs(bottom() - (before - bar.height)) < 0.5, 2000, `${bottom()} up from ${before}`);
+            if (before <= page.height)
+                verify(bottom() <= barTop + 0.5, `${bottom()} above ${barTop}`);
             bar.queue.dismiss();
             tryVerify(() => !bar.showing);
             tryVerify(() => Math.abs(bottom() - before) < 0.5, 2000, `back at ${before}: ${bottom()}`);
