@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -170,8 +171,12 @@ void TestHighlightPlayer::fromTheHighlightsListAndBack()
     QCOMPARE(view->property("url").toUrl(), orvane::HighlightLinks::playerUrl(QStringLiteral("K-L1PNLLLFw")));
     QTRY_VERIFY_WITH_TIMEOUT(!view->property("loading").toBool(), 20000);
 
+    // The page and its web view are gone before the tree is walked again: the view's
+    // teardown must not be met half-way.
+    const QPointer<QQuickItem> left(page);
     app.click(app.find("appBarBack", page));
     QTRY_VERIFY(app.nav()->topRouteId() == listRoute && app.settled());
+    QTRY_VERIFY(left.isNull());
     QVERIFY(!app.find("HighlightVideoPlayerScreen"));
     app.stop();
 }
