@@ -15,7 +15,6 @@ class Curves : public QObject {
     Q_PROPERTY(QVariantList easeInBezier READ easeInBezier CONSTANT)
     Q_PROPERTY(QVariantList easeOutBezier READ easeOutBezier CONSTANT)
     Q_PROPERTY(QVariantList easeInOutBezier READ easeInOutBezier CONSTANT)
-    Q_PROPERTY(QVariantList fastOutSlowInBezier READ fastOutSlowInBezier CONSTANT)
     Q_PROPERTY(QVariantList fastLinearToSlowEaseInBezier READ fastLinearToSlowEaseInBezier CONSTANT)
 public:
     explicit Curves(QObject *parent = nullptr) : QObject(parent) {}
@@ -25,14 +24,10 @@ public:
 
     Q_INVOKABLE static double easeIn(double t) { return cubic(0.42, 0, 1, 1, t); }
     Q_INVOKABLE static double easeOut(double t) { return cubic(0, 0, 0.58, 1, t); }
-    Q_INVOKABLE static double easeInOut(double t) { return cubic(0.42, 0, 0.58, 1, t); }
-    Q_INVOKABLE static double fastOutSlowIn(double t) { return cubic(0.4, 0, 0.2, 1, t); }
-    Q_INVOKABLE static double fastLinearToSlowEaseIn(double t) { return cubic(0.18, 1, 0.04, 1, t); }
 
     static QVariantList easeInBezier() { return bezier(0.42, 0, 1, 1); }
     static QVariantList easeOutBezier() { return bezier(0, 0, 0.58, 1); }
     static QVariantList easeInOutBezier() { return bezier(0.42, 0, 0.58, 1); }
-    static QVariantList fastOutSlowInBezier() { return bezier(0.4, 0, 0.2, 1); }
     static QVariantList fastLinearToSlowEaseInBezier() { return bezier(0.18, 1, 0.04, 1); }
 
     // Controller value of the pulse at a time: a triangle wave 0→1 in 2 s and back,

@@ -283,7 +283,7 @@ private slots:
     {
         const QEasingCurve curve = fastOutSlowInCurve();
         for (double t = 0; t <= 1.0001; t += 0.05)
-            QVERIFY2(qAbs(curve.valueForProgress(t) - Curves::fastOutSlowIn(t)) < 2e-3,
+            QVERIFY2(qAbs(curve.valueForProgress(t) - Curves::cubic(0.4, 0, 0.2, 1, t)) < 2e-3,
                      qPrintable(QString::number(t)));
     }
 };

@@ -13,7 +13,28 @@ private slots:
     void pulseOpacityFollowsEaseInBothWays();
     void namedCurves_data();
     void namedCurves();
+    void bezierLists_data();
+    void bezierLists();
 };
+
+namespace {
+
+// The cubic Bézier (0,0)-(x1,y1)-(x2,y2)-(1,1) at x = t, solved independently: bisect x(s) = t,
+// then read y(s).
+double solveBezier(double x1, double y1, double x2, double y2, double t)
+{
+    auto bez = [](double a, double b, double s) {
+        return 3 * a * s * (1 - s) * (1 - s) + 3 * b * s * s * (1 - s) + s * s * s;
+    };
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (bez(x1, x2, mid) < t ? lo : hi) = mid;
+    }
+    return bez(y1, y2, (lo + hi) / 2);
+}
+
+} // namespace
 
 void TestCurves::pulseController_data()
 {
@@ -63,9 +84,6 @@ void TestCurves::namedCurves_data()
 
     QTest::newRow("easeIn") << "easeIn" << 0.42 << 0.0 << 1.0 << 1.0;
     QTest::newRow("easeOut") << "easeOut" << 0.0 << 0.0 << 0.58 << 1.0;
-    QTest::newRow("easeInOut") << "easeInOut" << 0.42 << 0.0 << 0.58 << 1.0;
-    QTest::newRow("fastOutSlowIn") << "fastOutSlowIn" << 0.4 << 0.0 << 0.2 << 1.0;
-    QTest::newRow("fastLinearToSlowEaseIn") << "fastLinearToSlowEaseIn" << 0.18 << 1.0 << 0.04 << 1.0;
 }
 
 void TestCurves::namedCurves()
@@ -81,19 +99,44 @@ void TestCurves::namedCurves()
         double got = 0;
         QVERIFY(
             QMetaObject::invokeMethod(&curves, name.toLatin1(), Q_RETURN_ARG(double, got), Q_ARG(double, t)));
-        // Solve the Bézier independently: bisect x(s) = t, then read y(s).
-        auto bez = [](double a, double b, double s) {
-            return 3 * a * s * (1 - s) * (1 - s) + 3 * b * s * s * (1 - s) + s * s * s;
-        };
-        double lo = 0, hi = 1;
-        for (int i = 0; i < 60; ++i) {
-            const double mid = (lo + hi) / 2;
-            (bez(x1, x2, mid) < t ? lo : hi) = mid;
-        }
-        const double expected = bez(y1, y2, (lo + hi) / 2);
+        const double expected = solveBezier(x1, y1, x2, y2, t);
         QVERIFY2(qAbs(got - expected) < 0.01,
                  qPrintable(QStringLiteral("t=%1 got %2 expected %3").arg(t).arg(got).arg(expected)));
     }
+}
+
+// The lists that QML animations take as easing.bezierCurve draw the named curves.
+void TestCurves::bezierLists_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("y1");
+    QTest::addColumn<double>("x2");
+    QTest::addColumn<double>("y2");
+
+    QTest::newRow("easeIn") << "easeInBezier" << 0.42 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("easeOut") << "easeOutBezier" << 0.0 << 0.0 << 0.58 << 1.0;
+    QTest::newRow("easeInOut") << "easeInOutBezier" << 0.42 << 0.0 << 0.58 << 1.0;
+    QTest::newRow("fastLinearToSlowEaseIn") << "fastLinearToSlowEaseInBezier" << 0.18 << 1.0 << 0.04 << 1.0;
+}
+
+void TestCurves::bezierLists()
+{
+    QFETCH(QString, name);
+    QFETCH(double, x1);
+    QFETCH(double, y1);
+    QFETCH(double, x2);
+    QFETCH(double, y2);
+
+    Curves curves;
+    const QVariantList list = curves.property(name.toLatin1()).toList();
+    QCOMPARE(list.size(), 6);
+    // As Qt reads Easing.Bezier: control point, control point, end point.
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(list[0].toReal(), list[1].toReal()), QPointF(list[2].toReal(), list[3].toReal()),
+                                QPointF(list[4].toReal(), list[5].toReal()));
+    for (double t : {0.1, 0.25, 0.5, 0.75, 0.9})
+        QVERIFY2(qAbs(curve.valueForProgress(t) - solveBezier(x1, y1, x2, y2, t)) < 0.01, qPrintable(QString::number(t)));
 }
 
 QTEST_GUILESS_MAIN(TestCurves)
