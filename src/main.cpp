@@ -1,6 +1,6 @@
 #include "app/app_setup.h"
 #include "app/startup_heap.h"
-#include "ui/home/catalogue_option.h"
+#include "ui/home/data/catalogue_option.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -9,6 +9,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 Q_LOGGING_CATEGORY(lcApp, "orvane.app", QtInfoMsg)
 

@@ -3,10 +3,10 @@
 #include "app/app_setup.h"
 #include "ui/home/arrival_list_controller.h"
 #include "ui/home/dashboard_controller.h"
-#include "ui/home/home_document.h"
-#include "ui/home/scalar_text.h"
+#include "ui/home/data/home_document.h"
+#include "ui/home/data/scalar_text.h"
 #include "ui/home/specialist_list_controller.h"
-#include "ui/home/json_reader.h"
+#include "ui/home/data/json_reader.h"
 #include "utils/navigator.h"
 #include "utils/context_x.h"
 #include "utils/platform.h"
@@ -38,6 +38,7 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 using namespace orvane;
 
@@ -158,7 +159,7 @@ struct Stage {
                                        "Window { width: %1; height: %2; visible: true; color: 'white'\n"
                                        "  Item { objectName: 'harness'; anchors.fill: parent\n"
                                        "    property alias navigator: nav\n"
-                                       "    Navigator { id: nav }\n"
+                                       "    Navigator { id: nav; screenModule: \"Orvane\" }\n"
                                        "    NavigatorView { anchors.fill: parent; navigator: nav } } }")
                             .arg(width)
                             .arg(height)
@@ -168,7 +169,7 @@ struct Stage {
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         root = window->findChild<QQuickItem *>(QStringLiteral("harness"));
         navigator = root->property("navigator").value<Navigator *>();
-        auto *context = engine.singletonInstance<ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX"));
+        auto *context = engine.singletonInstance<ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX"));
         if (context)
             context->setSize(width, height);
     }
@@ -486,7 +487,8 @@ int benchManyCategories()
     QElapsedTimer clock;
     meter.start();
     clock.start();
-    QQuickItem *dashboard = stage.push(QStringLiteral("DashboardScreen"), {{QStringLiteral("documentPath"), path}});
+    setCatalogueDocumentPath(path);
+    QQuickItem *dashboard = stage.push(QStringLiteral("DashboardScreen"), {});
     auto *state = dashboard->property("dashboardState").value<DashboardController *>();
     if (!spinUntil([&] { return state->loaded(); }, 60000))
         return 1;
@@ -528,7 +530,7 @@ int benchMemory(bool desktop)
     const long before = statusKb("VmHWM:");
     const int width = desktop ? 1300 : 450;
     Stage stage(width, 900);
-    auto *platform = stage.engine.singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
+    auto *platform = stage.engine.singletonInstance<Platform *>(qmlTypeId("Orvane.Shared", 1, 0, "Platform"));
     platform->overrideForTesting(desktop ? 1 : 0);
     QStringList scrolled;
     auto find = [&](QQuickItem *page, const char *name) { return findItem(page, QString::fromLatin1(name)); };

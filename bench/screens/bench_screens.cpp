@@ -26,6 +26,7 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 namespace {
 
@@ -142,7 +143,7 @@ int main(int argc, char *argv[])
                                    "Window { width: %1; height: %2; visible: true; color: 'white'\n"
                                    "  Item { objectName: 'stage'; anchors.fill: parent\n"
                                    "    property alias navigator: nav\n"
-                                   "    Navigator { id: nav } } }")
+                                   "    Navigator { id: nav; screenModule: \"Orvane\" } } }")
                         .arg(width)
                         .arg(height)
                         .toUtf8());
@@ -151,7 +152,7 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     auto *stage = window->findChild<QQuickItem *>(QStringLiteral("stage"));
     auto *navigator = stage->property("navigator").value<orvane::Navigator *>();
-    if (auto *context = engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX")))
+    if (auto *context = engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX")))
         context->setSize(width, height);
     drain();
 

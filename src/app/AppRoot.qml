@@ -51,6 +51,7 @@ Item {
     }
 
     Navigator {
+        screenModule: "Orvane"
         id: nav
         onExitRequested: Qt.quit()
     }

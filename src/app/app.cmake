@@ -1,5 +1,6 @@
-list(APPEND ORVANE_SOURCES
-    app/responsive.h app/responsive.cpp
-    app/app_setup.h app/app_setup.cpp
-    app/startup_heap.h app/startup_heap.cpp)
-list(APPEND ORVANE_QML_FILES app/MyApp.qml app/AppRoot.qml)
+# The root: theme, locale, responsive wrapper, navigator and start-up.
+orvane_sources(
+    responsive.h responsive.cpp
+    app_setup.h app_setup.cpp
+    startup_heap.h startup_heap.cpp)
+orvane_qml_files(MyApp.qml AppRoot.qml)

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // Base of every page: knows its navigator and its own route, and opens other pages.
 // A page clips to its own bounds, so art that overhangs it (the backdrop's pictures) is

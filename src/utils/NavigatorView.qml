@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // Lays out the navigator's pages bottom to top; pages under a sheet stay visible. Each route's
 // host is written out here rather than in a file of its own: one file less for the splash to

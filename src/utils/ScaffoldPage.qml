@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // A page with the standard app bar, the standard backdrop, one scrolling body and an
 // optional action pinned at the bottom.

@@ -208,6 +208,16 @@ void Navigator::departed(int routeId)
     emit countChanged();
 }
 
+void Navigator::setScreenModule(const QString &module)
+{
+    if (module == m_screenModule)
+        return;
+    m_screenModule = module;
+    qDeleteAll(m_components);
+    m_components.clear();
+    emit screenModuleChanged();
+}
+
 QQmlComponent *Navigator::componentFor(const QString &screenType)
 {
     if (QQmlComponent *cached = m_components.value(screenType))
@@ -215,12 +225,13 @@ QQmlComponent *Navigator::componentFor(const QString &screenType)
     // Only a plain type name reaches the component source.
     static const QRegularExpression kTypeName(QStringLiteral("^[A-Z][A-Za-z0-9_]*$"));
     QQmlEngine *engine = qmlEngine(this);
-    if (!engine || !kTypeName.match(screenType).hasMatch()) {
-        qCWarning(lcNav) << "no screen type" << screenType;
+    static const QRegularExpression kModuleName(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)*$"));
+    if (!engine || !kTypeName.match(screenType).hasMatch() || !kModuleName.match(m_screenModule).hasMatch()) {
+        qCWarning(lcNav) << "no screen type" << screenType << "in module" << m_screenModule;
         return nullptr;
     }
     auto *component = new QQmlComponent(engine, this);
-    component->setData(QStringLiteral("import Orvane\n%1 {}\n").arg(screenType).toUtf8(),
+    component->setData(QStringLiteral("import %1\n%2 {}\n").arg(m_screenModule, screenType).toUtf8(),
                        QUrl(QStringLiteral("qrc:/Orvane/navigator/%1.qml").arg(screenType)));
     if (component->isError()) {
         qCWarning(lcNav) << component->errors();

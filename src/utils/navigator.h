@@ -21,6 +21,9 @@ class Navigator : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int depth READ depth NOTIFY countChanged)
     Q_PROPERTY(int topRouteId READ topRouteId NOTIFY countChanged)
+    // The QML module whose types the pages are ("Orvane" in the app): the navigator itself
+    // knows no screen.
+    Q_PROPERTY(QString screenModule READ screenModule WRITE setScreenModule NOTIFY screenModuleChanged)
 public:
     enum Phase { Entering, Active, Exiting };
     Q_ENUM(Phase)
@@ -100,6 +103,10 @@ public:
 
     // A component for a screen type of the module, owned and cached by the navigator, so a
     // page never depends on the page that opened it (which may leave the stack first).
+    [[nodiscard]] QString screenModule() const { return m_screenModule; }
+    void setScreenModule(const QString &module);
+    // The component of a screen type of the screen module; null (and a warning) for a name that
+    // is not a type name or that the module does not have.
     Q_INVOKABLE QQmlComponent *componentFor(const QString &screenType);
 
     [[nodiscard]] Q_INVOKABLE bool isCurrent(int routeId) const;
@@ -110,6 +117,7 @@ public:
 
 signals:
     void countChanged();
+    void screenModuleChanged();
     void exitRequested();
 
 private:
@@ -123,6 +131,7 @@ private:
 
     QVector<Route> m_routes;
     QHash<QString, QQmlComponent *> m_components;
+    QString m_screenModule;
     int m_nextId = 1;
 };
 

@@ -1,3 +1,3 @@
-list(APPEND ORVANE_SOURCES values/style.h values/style.cpp)
-list(APPEND ORVANE_QML_FILES
-    values/StandardBackdrop.qml)
+# Palette, text styles and the standard backdrop.
+orvane_sources(style.h style.cpp)
+orvane_qml_files(StandardBackdrop.qml)

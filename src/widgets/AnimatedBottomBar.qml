@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // The home shell's bottom bar: the selected item sits on a soft pink pill with its label,
 // and a change of selection animates over the given duration.

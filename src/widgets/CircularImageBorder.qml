@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // A round portrait 140 across with a 5-wide pink ring.
 Rectangle {

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // Indeterminate circular progress: a growing and shrinking arc that turns.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // A filled purple chip for short actions; the screen makes it tappable.
 Rectangle {

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // The confirmation dialog every page shares: a white surface in a square colorPrimary frame,
 // a title, a message and two flat buttons, the negative one first. Each button closes it,

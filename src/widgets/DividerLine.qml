@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // A 2-high line in grey at 15 %, inside the padding the screen gives.
 Item {

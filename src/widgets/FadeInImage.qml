@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // A picture over a packaged placeholder: the placeholder fades out over 300 ms (ease-out)
 // while the picture fades in over 700 ms (ease-in). A picture that fails keeps the placeholder.

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // A form label in the bold style, inset by `left`, 8 below the item above.
 Item {

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // Round page dots over a picture pager: the current one opaque, the others faint. Each
 // dot is a button that asks for its page.

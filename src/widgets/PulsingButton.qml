@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // The main action of a screen: a pink raised button whose double arrow pulses.
 TapButton {

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // A page's snack bar: its messages, one at a time, on a colorPrimary strip along the
 // page's bottom edge. It rises in while a message shows and sinks away between messages.

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // The app bar of most screens: the theme's colour, a white chevron that pops the page,
 // and the title in the app bar style.

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // Read-only row of five stars; a fractional rating fills part of a star.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // Text in one of the named styles; a screen may change size, weight or colour for one use.
 Text {

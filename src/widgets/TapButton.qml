@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Orvane
+import Orvane.Shared
 
 // The base of everything a person taps: it takes keyboard focus (Tab), shows a ring while
 // it has it, Space and Return press it, and assistive tools see a named button.

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // The round back button of screens without an app bar; pops the page it is shown on.
 // Only the circle takes taps, not the padding around it.

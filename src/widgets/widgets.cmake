@@ -1,32 +1,44 @@
-list(APPEND ORVANE_SOURCES
-    widgets/icon_provider.h widgets/icon_provider.cpp
-    widgets/prefetched_images.h widgets/prefetched_images.cpp
-    widgets/rounded_image.h widgets/rounded_image.cpp
-    widgets/picture_decoder.h widgets/picture_decoder.cpp
-    widgets/bar_item.h widgets/bar_item.cpp
-    widgets/bar_style.h widgets/bar_style.cpp
-    widgets/snack_queue.h widgets/snack_queue.cpp
-    widgets/arc_item.h widgets/arc_item.cpp
-    widgets/round_glow.h widgets/round_glow.cpp)
-list(APPEND ORVANE_QML_FILES
-    widgets/StyledText.qml
-    widgets/TapButton.qml
-    widgets/PageDots.qml
-    widgets/AppLogo.qml
-    widgets/AppIcon.qml
-    widgets/StandardAppBar.qml
-    widgets/DividerLine.qml
-    widgets/StarRating.qml
-    widgets/PulsingButton.qml
-    widgets/FadeInImage.qml
-    widgets/ToolbarBack.qml
-    widgets/CircularTextBorder.qml
-    widgets/LabelTextWidget.qml
-    widgets/CircularImageBorder.qml
-    widgets/AnimatedBottomBar.qml
-    widgets/CircularProgress.qml
-    widgets/SnackBar.qml
-    widgets/ConfirmDialog.qml)
-# Catalogue widgets (read-more text, carousel) list themselves here.
-include(widgets/catalogue_widgets.cmake)
-include(widgets/pictures/pictures.cmake)
+# The view components every area shares.
+orvane_sources(
+    icon_provider.h icon_provider.cpp
+    prefetched_images.h prefetched_images.cpp
+    rounded_image.h rounded_image.cpp
+    picture_decoder.h picture_decoder.cpp
+    bar_item.h bar_item.cpp
+    bar_style.h bar_style.cpp
+    snack_queue.h snack_queue.cpp
+    arc_item.h arc_item.cpp
+    round_glow.h round_glow.cpp
+    sheet_dismissal.h)
+orvane_qml_files(
+    StyledText.qml
+    TapButton.qml
+    TapSplash.qml
+    PageDots.qml
+    AppLogo.qml
+    AppIcon.qml
+    StandardAppBar.qml
+    DividerLine.qml
+    StarRating.qml
+    PulsingButton.qml
+    FadeInImage.qml
+    FramedPicture.qml
+    ToolbarBack.qml
+    CircularTextBorder.qml
+    LabelTextWidget.qml
+    CircularImageBorder.qml
+    AnimatedBottomBar.qml
+    CircularProgress.qml
+    SnackBar.qml
+    ConfirmDialog.qml
+    SectionHeader.qml
+    PriceRow.qml
+    LabelledEntryBox.qml
+    AccountPage.qml
+    ReviewEntry.qml
+    BottomSheet.qml)
+include(${CMAKE_CURRENT_LIST_DIR}/read_more/read_more.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/carousel/carousel.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/pictures/pictures.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/staggered/staggered.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/calendar/calendar.cmake)

@@ -11,6 +11,7 @@
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 class TestAccountJourney : public QObject {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 class TestAppointmentJourney : public QObject {
     Q_OBJECT

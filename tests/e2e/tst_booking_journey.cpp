@@ -9,6 +9,7 @@
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 class TestBookingJourney : public QObject {
     Q_OBJECT

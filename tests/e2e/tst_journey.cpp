@@ -10,6 +10,7 @@
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 class TestJourney : public QObject {
     Q_OBJECT

@@ -4,8 +4,7 @@
 #include "app/app_setup.h"
 #include "app_driver.h"
 #include "utils/navigator.h"
-#include "widgets/pictures/fake_picture_picker.h"
-#include "widgets/pictures/picture_pickers.h"
+#include "fake_pickers.h"
 
 #include <QFile>
 #include <QPointer>
@@ -20,6 +19,7 @@
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 namespace {
 
@@ -287,10 +287,7 @@ void TestKeyboardJourney::layers()
     QFETCH(QString, layer);
     AppDriver app;
     app.start(windowSize());
-    auto *pickers = app.engine()->singletonInstance<orvane::PicturePickers *>(
-        qmlTypeId("Orvane", 1, 0, "PicturePickers"));
-    QVERIFY(pickers);
-    pickers->setUseFakes(layer == QLatin1String("remove"));
+    orvane::FakePickers::instance()->setEnabled(layer == QLatin1String("remove"));
     app.reachHome();
     QVERIFY(!QTest::currentTestFailed());
     QQuickItem *scope = nullptr;

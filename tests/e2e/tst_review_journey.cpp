@@ -4,8 +4,7 @@
 #include "app/app_setup.h"
 #include "app_driver.h"
 #include "utils/navigator.h"
-#include "widgets/pictures/fake_picture_picker.h"
-#include "widgets/pictures/picture_pickers.h"
+#include "fake_pickers.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +16,7 @@
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 namespace {
 
@@ -58,10 +58,7 @@ void TestReviewJourney::writeReviewFromAppointments()
     app.start(QSize(desktop ? 1300 : 450, 900));
     QVERIFY(!QTest::currentTestFailed());
     // The gallery is the one thing faked: a test cannot answer a real file dialog.
-    auto *pickers = app.engine()->singletonInstance<orvane::PicturePickers *>(
-        qmlTypeId("Orvane", 1, 0, "PicturePickers"));
-    QVERIFY(pickers);
-    pickers->setUseFakes(true);
+    orvane::FakePickers::instance()->setEnabled(true);
     app.reachHome();
     QVERIFY(!QTest::currentTestFailed());
 

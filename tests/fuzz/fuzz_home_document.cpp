@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the catalogue reader and its record layer. Any crash, memory
 // error, undefined behaviour or broken invariant below is a fault.
-#include "ui/home/home_document.h"
-#include "ui/home/json_reader.h"
-#include "ui/home/scalar_text.h"
+#include "ui/home/data/home_document.h"
+#include "ui/home/data/json_reader.h"
+#include "ui/home/data/scalar_text.h"
 
 #include <QByteArray>
 #include <QCborArray>

@@ -1,11 +1,13 @@
 #include "app/app_setup.h"
 #include "picture_fixtures.h"
+#include "test_types.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 // Gives every QML test the app's fonts, locale, style and icon provider.
 class Setup : public QObject {
@@ -15,6 +17,7 @@ public slots:
     {
         orvane::initApplication();
         orvane::finishStartup(nullptr);
+        orvane::registerTestTypes();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

@@ -2,7 +2,7 @@
 #include "app/app_setup.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
-#include "widgets/pictures/fake_picture_picker.h"
+#include "fake_picture_picker.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -17,6 +17,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 int main(int argc, char *argv[])
 {

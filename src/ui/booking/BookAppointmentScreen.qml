@@ -8,8 +8,6 @@ BookingForm {
     id: root
     objectName: "BookAppointmentScreen"
 
-    // The document to read; tests point this at fixtures.
-    property string documentPath
     readonly property BookAppointmentController controller: BookAppointmentController {}
     readonly property bool desktop: Platform.isDesktop
 
@@ -45,8 +43,6 @@ BookingForm {
     }
 
     Component.onCompleted: {
-        if (root.documentPath.length > 0)
-            root.controller.documentPath = root.documentPath;
         root.controller.dummyDataLoad();
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/booking/booking_form_controller.h"
-#include "ui/home/home_data_controller.h"
-#include "ui/home/home_lists.h"
-#include "ui/home/specialist_list_model.h"
+#include "ui/home/data/home_data_controller.h"
+#include "ui/home/data/home_lists.h"
+#include "ui/home/data/specialist_list_model.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

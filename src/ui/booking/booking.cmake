@@ -1,25 +1,23 @@
-# Booking and payment: the booking and rescheduling forms, the payment summary, its two
-# sheets and the result screens with their confetti.
-list(APPEND ORVANE_SOURCES
-    ui/booking/booking_form_controller.h ui/booking/booking_form_controller.cpp
-    ui/booking/book_appointment_controller.h ui/booking/book_appointment_controller.cpp
-    ui/booking/select_payment_controller.h ui/booking/select_payment_controller.cpp
-    ui/booking/confetti_simulation.h ui/booking/confetti_simulation.cpp
-    ui/booking/confetti_item.h ui/booking/confetti_item.cpp)
-list(APPEND ORVANE_SOURCES ui/booking/sheet_dismissal.h)
-list(APPEND ORVANE_QML_FILES
-    ui/booking/BookingTap.qml
-    ui/booking/BookingHeading.qml
-    ui/booking/TimeSlotGrid.qml
-    ui/booking/CommentBox.qml
-    ui/booking/BookingForm.qml
-    ui/booking/BookingSpecialistCard.qml
-    ui/booking/BookAppointmentScreen.qml
-    ui/booking/RescheduleAppointmentScreen.qml
-    ui/booking/PaymentScreen.qml
-    ui/booking/BottomSheet.qml
-    ui/booking/SelectPaymentScreen.qml
-    ui/booking/CouponCodeScreen.qml
-    ui/booking/BookingResult.qml
-    ui/booking/AppointmentSuccessScreen.qml
-    ui/booking/AppointmentFailureScreen.qml)
+# Booking and payment: the booking and rescheduling forms, the payment summary, its two sheets
+# and the result screens with their confetti.
+orvane_sources(
+    book_appointment_controller.h book_appointment_controller.cpp
+    booking_form_controller.h booking_form_controller.cpp
+    confetti_item.h confetti_item.cpp
+    confetti_simulation.h confetti_simulation.cpp
+    select_payment_controller.h select_payment_controller.cpp)
+orvane_qml_files(
+    AppointmentFailureScreen.qml
+    AppointmentSuccessScreen.qml
+    BookAppointmentScreen.qml
+    BookingForm.qml
+    BookingHeading.qml
+    BookingResult.qml
+    BookingSpecialistCard.qml
+    BookingTap.qml
+    CommentBox.qml
+    CouponCodeScreen.qml
+    PaymentScreen.qml
+    RescheduleAppointmentScreen.qml
+    SelectPaymentScreen.qml
+    TimeSlotGrid.qml)

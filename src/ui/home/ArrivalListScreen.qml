@@ -7,15 +7,11 @@ ScaffoldPage {
     id: root
     objectName: "ArrivalListScreen"
 
-    // The document to read; tests point this at fixtures.
-    property string documentPath
     readonly property ArrivalListController listState: ArrivalListController {}
 
     title: qsTr("New Arrivals")
 
     Component.onCompleted: {
-        if (root.documentPath.length > 0)
-            root.listState.documentPath = root.documentPath;
         root.listState.dummyDataLoad();
     }
 

@@ -8,20 +8,9 @@ AppPage {
     id: root
     objectName: "DashboardScreen"
 
-    // The document to read; tests point this at fixtures.
-    property string documentPath
     readonly property DashboardController dashboardState: DashboardController {}
 
-    // The lists this screen opens read the same document as it does.
-    function listProperties(properties: var): var {
-        if (root.documentPath.length > 0)
-            properties.documentPath = root.documentPath;
-        return properties;
-    }
-
     Component.onCompleted: {
-        if (root.documentPath.length > 0)
-            root.dashboardState.documentPath = root.documentPath;
         root.dashboardState.dummyDataLoad();
     }
 
@@ -54,7 +43,7 @@ AppPage {
                 autoPlayInterval: 3000
                 autoPlayAnimationDuration: 800
                 Accessible.name: qsTr("Banners")
-                onSlideTapped: root.pushPage("SpecialistListScreen", root.listProperties({ title: qsTr("Makeup") }),
+                onSlideTapped: root.pushPage("SpecialistListScreen", { title: qsTr("Makeup") },
                                              RouteKind.SlideRight)
 
                 delegate: FadeInImage {
@@ -146,7 +135,7 @@ AppPage {
                 objectName: "specialistHeader"
                 width: column.width
                 title: qsTr("Hair Specialist")
-                onViewAllClicked: root.pushPage("SpecialistListScreen", root.listProperties({ title: qsTr("Hair Specialist") }),
+                onViewAllClicked: root.pushPage("SpecialistListScreen", { title: qsTr("Hair Specialist") },
                                                 RouteKind.SlideRight)
             }
 
@@ -200,7 +189,7 @@ AppPage {
                 width: column.width
                 topPadding: Style.spacingLarge
                 title: qsTr("New Arrivals")
-                onViewAllClicked: root.pushPage("ArrivalListScreen", root.listProperties({}), RouteKind.SlideRight)
+                onViewAllClicked: root.pushPage("ArrivalListScreen", {}, RouteKind.SlideRight)
             }
 
             ListView {

@@ -7,14 +7,10 @@ ScaffoldPage {
     id: root
     objectName: "SpecialistListScreen"
 
-    // The document to read; tests point this at fixtures.
-    property string documentPath
     readonly property SpecialistListController listState: SpecialistListController {}
     readonly property bool roundPortraits: root.listState.usesRoundPortraits(root.title)
 
     Component.onCompleted: {
-        if (root.documentPath.length > 0)
-            root.listState.documentPath = root.documentPath;
         root.listState.dummyDataLoad();
     }
 

@@ -19,8 +19,8 @@ CatalogueMetrics::CatalogueMetrics(Platform *platform, ContextX *context, QObjec
 
 CatalogueMetrics *CatalogueMetrics::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *platform = engine->singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
-    auto *context = engine->singletonInstance<ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX"));
+    auto *platform = engine->singletonInstance<Platform *>(qmlTypeId("Orvane.Shared", 1, 0, "Platform"));
+    auto *context = engine->singletonInstance<ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX"));
     return new CatalogueMetrics(platform, context);
 }
 

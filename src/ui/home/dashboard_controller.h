@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/home/home_data_controller.h"
-#include "ui/home/arrival_list_model.h"
-#include "ui/home/category_list_model.h"
-#include "ui/home/specialist_list_model.h"
+#include "ui/home/data/home_data_controller.h"
+#include "ui/home/data/arrival_list_model.h"
+#include "ui/home/data/category_list_model.h"
+#include "ui/home/data/specialist_list_model.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

@@ -1,7 +1,7 @@
 # The profile page: picture, personal and address details.
-list(APPEND ORVANE_SOURCES
-    ui/profile/profile_controller.h ui/profile/profile_controller.cpp)
-list(APPEND ORVANE_QML_FILES
-    ui/profile/ProfileScreen.qml
-    ui/profile/ProfilePicture.qml
-    ui/profile/ExpandableSection.qml)
+orvane_sources(
+    profile_controller.h profile_controller.cpp)
+orvane_qml_files(
+    ExpandableSection.qml
+    ProfilePicture.qml
+    ProfileScreen.qml)

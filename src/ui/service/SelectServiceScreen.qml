@@ -12,8 +12,6 @@ ScaffoldPage {
     readonly property SelectServiceController choice: SelectServiceController {
         onChosen: spinAnimation.restart()
     }
-    // The document to read; tests point this at fixtures.
-    property string documentPath
     // The chosen picture's turn, 0 → 1 in 600 ms (_animationController).
     property real spin: 0
     readonly property int columns: ServiceLayout.choiceColumns(Platform.isDesktop)
@@ -24,8 +22,6 @@ ScaffoldPage {
     footer: root.choice.hasChoice ? continueStrip : null
 
     Component.onCompleted: {
-        if (root.documentPath.length > 0)
-            root.choice.documentPath = root.documentPath;
         root.choice.dummyDataLoad();
     }
 

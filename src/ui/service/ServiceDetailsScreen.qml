@@ -9,8 +9,6 @@ ScaffoldPage {
     objectName: "ServiceDetailsScreen"
 
     readonly property ServiceDetailsController details: ServiceDetailsController {}
-    // The document to read; tests point this at fixtures.
-    property string documentPath
     readonly property string description: qsTr("It is a long established fact that a reader will be distracted by the readable content of a page when looking at its layout. The point of using Lorem Ipsum is that it has a more-or-less normal distribution of letters, as opposed to using 'Content here,")
     readonly property alias gallery: gallery
     readonly property alias highlights: highlights
@@ -21,8 +19,6 @@ ScaffoldPage {
     bottomPadding: Style.pageMargin
 
     Component.onCompleted: {
-        if (root.documentPath.length > 0)
-            root.details.documentPath = root.documentPath;
         root.details.dummyDataLoad();
     }
 

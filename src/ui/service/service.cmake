@@ -1,22 +1,19 @@
-# Services, styles and highlights; the staggered grid they share.
-list(APPEND ORVANE_SOURCES
-    widgets/staggered/staggered_layout.h widgets/staggered/staggered_layout.cpp
-    widgets/staggered/staggered_grid_model.h widgets/staggered/staggered_grid_model.cpp
-    ui/service/service_details_controller.h ui/service/service_details_controller.cpp
-    ui/service/select_service_controller.h ui/service/select_service_controller.cpp
-    ui/service/style_list_controller.h ui/service/style_list_controller.cpp
-    ui/service/highlight_links.h ui/service/highlight_links.cpp
-    ui/service/remote_picture.h ui/service/remote_picture.cpp
-    ui/service/service_layout.h ui/service/service_layout.cpp)
-list(APPEND ORVANE_QML_FILES
-    widgets/staggered/StaggeredGrid.qml
-    ui/service/ServiceTile.qml
-    ui/service/ServiceListScreen.qml
-    ui/service/ServiceDetailsScreen.qml
-    ui/service/HighlightThumbnail.qml
-    ui/service/SelectServiceScreen.qml
-    ui/service/StyleListScreen.qml
-    ui/service/StyleGalleryScreen.qml
-    ui/service/HighLightsListScreen.qml
-    ui/service/HighlightVideoPlayerScreen.qml
-    ui/service/HighlightWebView.qml)
+# Services, styles and highlights.
+orvane_sources(
+    highlight_links.h highlight_links.cpp
+    remote_picture.h remote_picture.cpp
+    select_service_controller.h select_service_controller.cpp
+    service_details_controller.h service_details_controller.cpp
+    service_layout.h service_layout.cpp
+    style_list_controller.h style_list_controller.cpp)
+orvane_qml_files(
+    HighLightsListScreen.qml
+    HighlightThumbnail.qml
+    HighlightVideoPlayerScreen.qml
+    HighlightWebView.qml
+    SelectServiceScreen.qml
+    ServiceDetailsScreen.qml
+    ServiceListScreen.qml
+    ServiceTile.qml
+    StyleGalleryScreen.qml
+    StyleListScreen.qml)

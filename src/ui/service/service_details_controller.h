@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/home/home_data_controller.h"
-#include "ui/home/specialist_list_model.h"
+#include "ui/home/data/home_data_controller.h"
+#include "ui/home/data/specialist_list_model.h"
 
 #include <QStringList>
 #include <QVariant>

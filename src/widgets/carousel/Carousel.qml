@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // An endless picture carousel that snaps to whole slides. The screen gives the number of
 // slides and a delegate, which declares `required property int slideIndex`. Rules (wrap,

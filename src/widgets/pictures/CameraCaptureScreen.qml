@@ -1,6 +1,6 @@
 import QtQuick
 import QtMultimedia
-import Orvane
+import Orvane.Shared
 
 // The camera: a live viewfinder and a shutter. A capture is saved in the app's picture
 // folder and handed to the picker; leaving the page any other way picks nothing.

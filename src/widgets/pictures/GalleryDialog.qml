@@ -1,7 +1,7 @@
 import QtQuick
 import QtCore
 import QtQuick.Dialogs
-import Orvane
+import Orvane.Shared
 
 // The system's file dialog, showing pictures only; its answer goes back to the picker.
 FileDialog {

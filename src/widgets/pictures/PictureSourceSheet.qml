@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // The picture source sheet: "Camera" or "Gallery". A tile closes the sheet at once and starts
 // the pick on the page's picker; closing the sheet any other way picks nothing.

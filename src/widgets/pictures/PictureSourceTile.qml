@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // One source of the picture source sheet: an outlined round icon over its label, with a
 // ripple while pressed.

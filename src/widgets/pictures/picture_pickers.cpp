@@ -7,28 +7,29 @@
 
 namespace orvane {
 
+namespace {
+
+PicturePickers::Factory &factory()
+{
+    static PicturePickers::Factory instance;
+    return instance;
+}
+
+} // namespace
+
 PicturePicker *PicturePickers::create(QQuickItem *page)
 {
-    PicturePicker *picker = nullptr;
-    if (m_useFakes) {
-        auto *fake = new FakePicturePicker(page);
-        m_lastFake = fake;
-        emit lastFakeChanged();
-        picker = fake;
-    } else {
+    PicturePicker *picker = factory() ? factory()(page) : nullptr;
+    if (!picker)
         picker = new SystemPicturePicker(page);
-    }
     // The page owns it; the script engine must not collect it.
     QQmlEngine::setObjectOwnership(picker, QQmlEngine::CppOwnership);
     return picker;
 }
 
-void PicturePickers::setUseFakes(bool useFakes)
+void PicturePickers::setFactory(Factory make)
 {
-    if (m_useFakes == useFakes)
-        return;
-    m_useFakes = useFakes;
-    emit useFakesChanged();
+    factory() = std::move(make);
 }
 
 } // namespace orvane

@@ -1,13 +1,12 @@
 # The picture picker (camera, gallery) and its source sheet.
-list(APPEND ORVANE_SOURCES
-    widgets/pictures/image_model.h widgets/pictures/image_model.cpp
-    widgets/pictures/picture_picker.h widgets/pictures/picture_picker.cpp
-    widgets/pictures/fake_picture_picker.h widgets/pictures/fake_picture_picker.cpp
-    widgets/pictures/system_picture_picker.h widgets/pictures/system_picture_picker.cpp
-    widgets/pictures/picture_pickers.h widgets/pictures/picture_pickers.cpp)
-list(APPEND ORVANE_QML_FILES
-    widgets/pictures/PictureSourceSheet.qml
-    widgets/pictures/PictureSourceTile.qml
-    widgets/pictures/GalleryDialog.qml
-    widgets/pictures/CameraDevices.qml
-    widgets/pictures/CameraCaptureScreen.qml)
+orvane_sources(
+    image_model.h image_model.cpp
+    picture_picker.h picture_picker.cpp
+    system_picture_picker.h system_picture_picker.cpp
+    picture_pickers.h picture_pickers.cpp)
+orvane_qml_files(
+    PictureSourceSheet.qml
+    PictureSourceTile.qml
+    GalleryDialog.qml
+    CameraDevices.qml
+    CameraCaptureScreen.qml)

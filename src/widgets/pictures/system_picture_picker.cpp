@@ -56,8 +56,8 @@ void SystemPicturePicker::openGallery()
         return;
     }
     QQmlComponent component(engine);
-    component.setData(QByteArrayLiteral("import Orvane\nGalleryDialog {}\n"),
-                      QUrl(QStringLiteral("qrc:/Orvane/pictures/GalleryDialog.qml")));
+    component.setData(QByteArrayLiteral("import Orvane.Shared\nGalleryDialog {}\n"),
+                      QUrl(QStringLiteral("qrc:/Orvane/Shared/pictures/GalleryDialog.qml")));
     QObject *dialog = component.createWithInitialProperties(
         {{QStringLiteral("picker"), QVariant::fromValue(static_cast<QObject *>(this))},
          {QStringLiteral("parentWindow"), QVariant::fromValue(m_page->window())}},
@@ -129,8 +129,8 @@ bool SystemPicturePicker::hasCamera() const
     if (!engine)
         return false;
     QQmlComponent component(engine);
-    component.setData(QByteArrayLiteral("import Orvane\nCameraDevices {}\n"),
-                      QUrl(QStringLiteral("qrc:/Orvane/pictures/CameraDevices.qml")));
+    component.setData(QByteArrayLiteral("import Orvane.Shared\nCameraDevices {}\n"),
+                      QUrl(QStringLiteral("qrc:/Orvane/Shared/pictures/CameraDevices.qml")));
     const std::unique_ptr<QObject> devices(component.create(qmlContext(m_page)));
     if (!devices) {
         qCWarning(lcPicker) << "no camera list:" << component.errors();

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // A text cut to a few lines (or characters) with a " Read More" link; the link, and only
 // the link, flips between the cut and the whole text. The cut is measured in C++ with the

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // A staggered grid scrolling along one axis. StaggeredGridModel places every tile and hands
 // the view only the tiles near the viewport, so a wall of thousands of pictures builds a

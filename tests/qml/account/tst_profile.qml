@@ -39,11 +39,11 @@ Item {
         property Item page
 
         function initTestCase() {
-            PicturePickers.useFakes = true;
+            FakePickers.enabled = true;
         }
 
         function cleanupTestCase() {
-            PicturePickers.useFakes = false;
+            FakePickers.enabled = false;
         }
 
         function init() {
@@ -193,7 +193,7 @@ Item {
         }
 
         function test_cancelKeepsThePicture(data) {
-            const picker = PicturePickers.lastFake;
+            const picker = FakePickers.last;
             compare(t.page.picker, picker);
             let expected = "qrc:/assets/user_profile.jpg";
             if (data.pickFirst) {
@@ -214,7 +214,7 @@ Item {
         }
 
         function test_secondPickReplacesTheFirst() {
-            const picker = PicturePickers.lastFake;
+            const picker = FakePickers.last;
             const red = fixtures.solid("first.jpg", "#e02020", 640, 480);
             const green = fixtures.solid("second.png", "#20c040", 200, 300);
             t.pickFrom("cameraTile");
@@ -248,7 +248,7 @@ Item {
             verify(path.length > 0, "fixture written");
             t.pickFrom("galleryTile");
             const started = Date.now();
-            PicturePickers.lastFake.answer(path);
+            FakePickers.last.answer(path);
             const picked = findChild(t.page, "pickedPicture");
             const placeholder = picked.children[0];
             const image = picked.children[1];

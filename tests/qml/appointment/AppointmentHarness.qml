@@ -22,6 +22,7 @@ Item {
     }
 
     Navigator {
+        screenModule: "Orvane"
         id: nav
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvane
+import OrvaneTest
 
 // The appointment hub, the two full lists and the details page.
 Item {

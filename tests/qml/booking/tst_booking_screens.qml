@@ -18,6 +18,7 @@ Item {
         when: windowShown
 
         function init() {
+            Catalogue.documentPath = "";
             useDesktop(false);
             CalendarClock.setNowForTesting(new Date(2026, 11, 14, 10, 0));
         }
@@ -58,7 +59,8 @@ Item {
         }
 
         function openForm(width) {
-            const opened = open(bookPage, { documentPath: fixture("three_arrivals") }, "BookAppointmentScreen", width);
+            Catalogue.documentPath = fixture("three_arrivals");
+            const opened = open(bookPage, {}, "BookAppointmentScreen", width);
             tryVerify(() => opened.page.controller.loaded, 3000);
             waitForRendering(opened.page);
             return opened;

@@ -11,6 +11,7 @@ Item {
     height: 900
 
     Navigator {
+        screenModule: "Orvane"
         id: nav
     }
 

@@ -15,11 +15,13 @@ Item {
         when: windowShown
 
         function init() {
+            Catalogue.documentPath = "";
             useDesktop(false);
         }
 
         function openList(file, width) {
-            const opened = open(listPage, file ? { documentPath: fixture(file) } : {}, "ArrivalListScreen", width);
+            Catalogue.documentPath = file ? fixture(file) : "";
+            const opened = open(listPage, {}, "ArrivalListScreen", width);
             tryVerify(() => opened.page.listState.loaded, 3000);
             waitForRendering(opened.page);
             return opened;

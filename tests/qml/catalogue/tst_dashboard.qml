@@ -28,8 +28,8 @@ Item {
         // Opens the dashboard on a fresh stack and waits until its document is loaded.
         function openDashboard(documentPath, width) {
             const harness = createTemporaryObject(harnessComponent, window, { width: width || 450 });
-            harness.navigator.push(dashboardPage, documentPath ? { documentPath: documentPath } : {},
-                                   RouteKind.FadeThrough);
+            Catalogue.documentPath = documentPath || "";
+            harness.navigator.push(dashboardPage, {}, RouteKind.FadeThrough);
             let dashboard = null;
             tryVerify(() => (dashboard = findChild(harness, "DashboardScreen")) !== null);
             tryVerify(() => dashboard.dashboardState.loaded, 3000);
@@ -68,6 +68,7 @@ Item {
         }
 
         function init() {
+            Catalogue.documentPath = "";
             Platform.overrideForTesting(-1);
             ContextX.setSize(450, 900);
         }

@@ -15,11 +15,13 @@ Item {
         when: windowShown
 
         function init() {
+            Catalogue.documentPath = "";
             useDesktop(false);
         }
 
         function openList(title, width) {
-            const opened = open(listPage, { title: title, documentPath: fixture("three_arrivals") },
+            Catalogue.documentPath = fixture("three_arrivals");
+            const opened = open(listPage, { title: title },
                                 "SpecialistListScreen", width);
             tryVerify(() => opened.page.listState.loaded, 3000);
             waitForRendering(opened.page);

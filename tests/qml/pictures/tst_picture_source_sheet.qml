@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvane
+import OrvaneTest
 import "../account"
 
 Item {
@@ -27,11 +28,11 @@ Item {
         property SignalSpy nothingSpy: SignalSpy { signalName: "nothingPicked" }
 
         function initTestCase() {
-            PicturePickers.useFakes = true;
+            FakePickers.enabled = true;
         }
 
         function cleanupTestCase() {
-            PicturePickers.useFakes = false;
+            FakePickers.enabled = false;
         }
 
         function init() {
@@ -40,7 +41,7 @@ Item {
             t.settle();
             t.page = t.topPage();
             t.picker = t.page.picker;
-            compare(t.picker, PicturePickers.lastFake);
+            compare(t.picker, FakePickers.last);
             t.pickedSpy.target = t.picker;
             t.nothingSpy.target = t.picker;
             verify(t.page.pushSheet("PictureSourceSheet", { picker: t.picker }) > 0);

@@ -37,7 +37,7 @@ Item {
             // Qt Multimedia's own note that a loaded machine started the video surface late is
             // timing, not a fault.
             failOnWarning(/^(?!Failed to start video surface due to main thread blocked)/);
-            PicturePickers.useFakes = false;
+            FakePickers.enabled = false;
             t.root = t.createTemporaryObject(t.rootForPicker, stage);
             t.nav.push(askingPage, {}, RouteKind.FadeThrough);
             t.settle();

@@ -18,6 +18,7 @@ Item {
     }
 
     Navigator {
+        screenModule: "Orvane"
         id: nav
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvane
+import OrvaneTest
 
 // The review page with the fake picture picker: the summary, the entries, the faces, the
 // pictures row with its remove dialog, and "Rate It".
@@ -25,7 +26,7 @@ Item {
         ].map(f => decodeURIComponent(Qt.resolvedUrl(f).toString().replace("file://", "")))
 
         function initTestCase() {
-            PicturePickers.useFakes = true;
+            FakePickers.enabled = true;
         }
 
         function cleanup() {

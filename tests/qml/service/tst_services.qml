@@ -18,6 +18,7 @@ Item {
         when: windowShown
 
         function init() {
+            Catalogue.documentPath = "";
             useDesktop(false);
         }
 
@@ -83,7 +84,8 @@ Item {
         }
 
         function openDetails() {
-            const opened = open(detailsPage, { title: "Bob Cut", documentPath: localFixture() }, "ServiceDetailsScreen");
+            Catalogue.documentPath = localFixture();
+            const opened = open(detailsPage, { title: "Bob Cut" }, "ServiceDetailsScreen");
             tryVerify(() => opened.page.details.loaded, 3000);
             waitActive(opened.harness, opened.page);
             return opened;
@@ -191,7 +193,8 @@ Item {
         // Choosing: no strip before a choice; the chosen tile filled and turning; one choice
         // across every category.
         function openChoice() {
-            const opened = open(choicePage, { documentPath: localFixture() }, "SelectServiceScreen");
+            Catalogue.documentPath = localFixture();
+            const opened = open(choicePage, {}, "SelectServiceScreen");
             tryVerify(() => opened.page.choice.loaded, 3000);
             waitActive(opened.harness, opened.page);
             return opened;
@@ -264,7 +267,8 @@ Item {
 
         function test_choiceGridDesktop() {
             useDesktop(true);
-            const opened = open(choicePage, { documentPath: localFixture() }, "SelectServiceScreen", 1300);
+            Catalogue.documentPath = localFixture();
+            const opened = open(choicePage, {}, "SelectServiceScreen", 1300);
             tryVerify(() => opened.page.choice.loaded, 3000);
             waitForRendering(opened.page);
             compare(rowsOf(tilesOf(opened.page, 0)), [4, 3]);

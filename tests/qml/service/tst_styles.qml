@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Orvane
+import OrvaneTest
 import "../catalogue"
 
 Item {

@@ -12,6 +12,7 @@
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 using orvane::Platform;
 
@@ -104,7 +105,7 @@ void TestPlatform::appWindowFollowsLayout()
     QVERIFY(!engine.rootObjects().isEmpty());
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     QVERIFY(window);
-    auto *platform = engine.singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
+    auto *platform = engine.singletonInstance<Platform *>(qmlTypeId("Orvane.Shared", 1, 0, "Platform"));
     QVERIFY(platform);
     QCOMPARE(platform->isDesktop(), desktop);
     const QSize expected = Platform::windowSizeFor(desktop, QGuiApplication::primaryScreen()->availableSize());
@@ -112,7 +113,7 @@ void TestPlatform::appWindowFollowsLayout()
 
     QVERIFY(window->minimumWidth() <= 360);
     window->resize(400, 800);
-    auto *context = engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX"));
+    auto *context = engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX"));
     QTRY_COMPARE(window->width(), 400);
     QTRY_COMPARE(context->width(), 450.0); // laid out at the phone minimum and scaled down
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 using orvane::AppointmentRecord;
 using orvane::Invoice;

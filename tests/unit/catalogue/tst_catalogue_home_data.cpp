@@ -1,11 +1,11 @@
 #include "ui/home/arrival_list_controller.h"
-#include "ui/home/catalogue_option.h"
+#include "ui/home/data/catalogue_option.h"
 #include "ui/home/dashboard_controller.h"
-#include "ui/home/home_document.h"
-#include "ui/home/scalar_text.h"
-#include "ui/home/service_record.h"
+#include "ui/home/data/home_document.h"
+#include "ui/home/data/scalar_text.h"
+#include "ui/home/data/service_record.h"
 #include "ui/home/specialist_list_controller.h"
-#include "ui/home/json_reader.h"
+#include "ui/home/data/json_reader.h"
 
 #include <QAbstractItemModelTester>
 #include <QCborArray>

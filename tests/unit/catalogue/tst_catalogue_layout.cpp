@@ -9,6 +9,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
 using namespace orvane;
 
@@ -74,8 +75,8 @@ private slots:
                           QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
-        auto *context = engine.singletonInstance<ContextX *>(qmlTypeId("Orvane", 1, 0, "ContextX"));
-        auto *platform = engine.singletonInstance<Platform *>(qmlTypeId("Orvane", 1, 0, "Platform"));
+        auto *context = engine.singletonInstance<ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX"));
+        auto *platform = engine.singletonInstance<Platform *>(qmlTypeId("Orvane.Shared", 1, 0, "Platform"));
         QVERIFY(context && platform);
         platform->overrideForTesting(0);
         context->setSize(450, 900);

@@ -1,4 +1,4 @@
-#include "utils/recording_link_opener.h"
+#include "recording_link_opener.h"
 #include "utils/url_launcher_utils.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 pragma ComponentBehavior: Bound
 // The week pager: one page per week, each at its own place (page i at i × width), built only

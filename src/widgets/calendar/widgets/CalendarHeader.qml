@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Orvane
+import Orvane.Shared
 
 // The header line: left chevron, the month of the focused day, right chevron.
 Item {

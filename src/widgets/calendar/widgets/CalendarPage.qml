@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // Qt 6.4's type information has no QAbstractItemModel or QDate, so the linter cannot see
 // the C++ models and date properties used here.

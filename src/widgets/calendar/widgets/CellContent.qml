@@ -1,5 +1,5 @@
 import QtQuick
-import Orvane
+import Orvane.Shared
 
 // Qt 6.4's type information has no QAbstractItemModel or QDate, so the linter cannot see
 // the C++ models and date properties used here.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Orvane
+import Orvane.Shared
 
 // A chevron button of the calendar header: the icon inside its padding, a round splash when
 // pressed, and a margin on the left and right outside the tappable circle.

@@ -1,0 +1,3 @@
+# Changing the password.
+orvane_qml_files(
+    ChangePasswordScreen.qml)

@@ -1,0 +1,17 @@
+#include "ui/home/data/category_record.h"
+
+#include "ui/home/data/record_fields.h"
+
+namespace orvane {
+
+CategoryRecord categoryFromJson(const QCborValue &value, const QString &where)
+{
+    const RecordFields f(value, where);
+    CategoryRecord r;
+    r.img = f.string("img");
+    r.title = f.string("title");
+    r.categoryData = f.array("categoryData");
+    return r;
+}
+
+} // namespace orvane

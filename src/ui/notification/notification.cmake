@@ -1,0 +1,3 @@
+# Notifications.
+orvane_qml_files(
+    NotificationScreen.qml)

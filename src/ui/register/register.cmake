@@ -1,0 +1,4 @@
+# Registration.
+orvane_qml_files(
+    AcceptanceRow.qml
+    RegisterScreen.qml)

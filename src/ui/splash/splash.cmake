@@ -1,0 +1,3 @@
+# The splash screen.
+orvane_qml_files(
+    SplashScreen.qml)

@@ -1,0 +1,7 @@
+import QtQuick
+import Orvane.Shared
+
+// A shared part that opens a screen by its type.
+Item {
+    LoginScreen {}
+}

@@ -1,0 +1,1 @@
+#include "ui/home/dashboard_controller.h"
