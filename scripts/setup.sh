@@ -3,16 +3,19 @@
 set -euo pipefail
 
 PACKAGES=(
+    # build
     cmake g++ ninja-build pkg-config
-    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libicu-dev
+    # the QML modules the screens import: Quick, Controls, Shapes, Dialogs (the gallery),
+    # QtCore (its folders), WebEngine (the highlight player), Multimedia (the camera)
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
-    qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qttest
-    libicu-dev tzdata xvfb xauth clang-tidy
-    clang libclang-rt-14-dev
-    qt6-webview-dev qml6-module-qtwebview qt6-webview-plugins qml6-module-qtwebengine
-    qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    qml6-module-qtcore qml6-module-qt-labs-folderlistmodel
+    qml6-module-qtqml-workerscript qml6-module-qtquick-dialogs qml6-module-qtcore
+    qml6-module-qt-labs-folderlistmodel qml6-module-qtwebengine qml6-module-qtmultimedia
+    # the camera's media back end on Linux
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    # tests, lint and fuzzing
+    qml6-module-qttest tzdata xvfb xauth python3 clang-tidy clang-format clang libclang-rt-14-dev
 )
 
 missing=()
