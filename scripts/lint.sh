@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Lints the tree with the committed settings: qmllint over every QML file of the module
-# (.qmllint.ini) and clang-tidy over our C++ (.clang-tidy). Any warning fails the run.
-#   scripts/lint.sh [all|qml|cpp]
+# Lints the tree with the committed settings: qmllint over every QML file of the modules
+# (.qmllint.ini), clang-format over our C++ (.clang-format: any difference fails) and
+# clang-tidy over it (.clang-tidy). Any warning fails the run.
+#   scripts/lint.sh [all|qml|format|cpp]
 # qmllint needs a configured build directory ($ORVANE_BUILD_DIR, default build; scripts/build.sh
 # makes one). clang-tidy reads the compile commands of $ORVANE_TIDY_BUILD_DIR (default the same)
 # and lints several files to one run (scripts/tidy_bundles.py), about three times faster.
@@ -24,6 +25,17 @@ if [ "$part" = all ] || [ "$part" = qml ]; then
         failed=1
     fi
     rm -f "$qml_log"
+fi
+
+if [ "$part" = all ] || [ "$part" = format ]; then
+    echo "lint: clang-format"
+    # Our C++ everywhere but in build trees; `clang-format -i <file>` applies the format.
+    mapfile -t sources < <(find src tests tools bench \( -name 'build*' -prune \) -o \
+        \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+    if ! clang-format --dry-run -Werror "${sources[@]}"; then
+        echo "lint: clang-format found differences (run clang-format -i on the files above)" >&2
+        failed=1
+    fi
 fi
 
 if [ "$part" = all ] || [ "$part" = cpp ]; then
