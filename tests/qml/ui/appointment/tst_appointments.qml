@@ -10,7 +10,7 @@ Item {
     width: 450
     height: 900
 
-    Component { id: harnessComponent; AppointmentHarness {} }
+    Component { id: harnessComponent; PageHarness.Stack {} }
     Component { id: hubPage; AppointmentScreen {} }
     Component { id: currentPage; CurrentAppointmentScreen {} }
     Component { id: pastPage; PastAppointmentScreen {} }

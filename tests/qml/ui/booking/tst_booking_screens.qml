@@ -12,7 +12,7 @@ Item {
     Component { id: reschedulePage; RescheduleAppointmentScreen {} }
     Component { id: paymentPage; PaymentScreen {} }
 
-    CatalogueTestCase {
+    PageHarness {
         id: tc
         name: "BookingScreens"
         when: windowShown

@@ -11,7 +11,7 @@ Item {
     Component { id: listPage; ArrivalListScreen {} }
     Component { id: detailsPage; ArrivalDetailsScreen {} }
 
-    CatalogueTestCase {
+    PageHarness {
         name: "Arrivals"
         when: windowShown
 

@@ -10,7 +10,7 @@ Item {
 
     Component {
         id: harnessComponent
-        CatalogueHarness {}
+        PageHarness.Stack {}
     }
     Component {
         id: dashboardPage

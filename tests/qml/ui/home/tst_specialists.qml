@@ -11,7 +11,7 @@ Item {
     Component { id: listPage; SpecialistListScreen {} }
     Component { id: detailsPage; SpecialistDetailsScreen {} }
 
-    CatalogueTestCase {
+    PageHarness {
         name: "Specialists"
         when: windowShown
 

@@ -8,7 +8,7 @@ Item {
     width: 450
     height: 900
 
-    AccountHarness {
+    PageHarness {
         id: t
         name: "AccountPages"
 
@@ -37,7 +37,7 @@ Item {
         }
 
         function test_texts(data) {
-            const page = t.open(data.screen, RouteKind.SlideRight);
+            const page = t.openAbove(data.screen, RouteKind.SlideRight);
             compare(findChild(page, "accountTitle").text, data.title);
             verify(findChild(page, "accountTitle").font.underline);
             compare(t.hints(page), data.hints);
@@ -57,10 +57,10 @@ Item {
         }
 
         function test_explanations() {
-            let page = t.open("ForgotPasswordScreen", RouteKind.SlideRight);
+            let page = t.openAbove("ForgotPasswordScreen", RouteKind.SlideRight);
             compare(findChild(page, "forgotExplanation").text,
                     "Enter your email. So, we can help you to recover your password");
-            page = t.open("ChangePasswordScreen", RouteKind.SlideRight);
+            page = t.openAbove("ChangePasswordScreen", RouteKind.SlideRight);
             compare(findChild(page, "changePasswordExplanation").text, "Enter your new password and confirm it");
         }
 
@@ -74,7 +74,7 @@ Item {
         }
 
         function test_spaceBelowTitle(data) {
-            const page = t.open(data.screen, RouteKind.SlideRight);
+            const page = t.openAbove(data.screen, RouteKind.SlideRight);
             const title = findChild(page, "accountTitle");
             const titleBottom = title.mapToItem(page, 0, title.height).y;
             compare(findChild(page, data.next).mapToItem(page, 0, 0).y - titleBottom, data.space);
@@ -83,7 +83,7 @@ Item {
         // On the recovery page the entry box is inset 16 all round, and the button keeps its
         // own margin of 16 and 16 more above it.
         function test_forgotPasswordInsets() {
-            const page = t.open("ForgotPasswordScreen", RouteKind.SlideRight);
+            const page = t.openAbove("ForgotPasswordScreen", RouteKind.SlideRight);
             const box = findChild(page, "entry_Email").parent;
             const boxTop = box.mapToItem(page, 0, 0);
             compare(boxTop.x, 16);
@@ -104,7 +104,7 @@ Item {
         }
 
         function test_actionsThatDoNothing(data) {
-            const page = t.open(data.screen, RouteKind.SlideRight);
+            const page = t.openAbove(data.screen, RouteKind.SlideRight);
             if (data.typed.length > 0) {
                 findChild(page, "entry_" + data.typed).forceActiveFocus();
                 keyClick("x");
@@ -118,7 +118,7 @@ Item {
         }
 
         function test_acceptanceStaysTicked() {
-            const page = t.open("RegisterScreen", RouteKind.SlideRight);
+            const page = t.openAbove("RegisterScreen", RouteKind.SlideRight);
             const row = findChild(page, "acceptanceRow");
             const box = findChild(page, "acceptanceBox");
             compare(findChild(page, "acceptanceText").text, "I accept app privacy & policy rules.");
@@ -135,7 +135,7 @@ Item {
         }
 
         function test_registerWithEmptyEntriesGoesOn() {
-            const page = t.open("RegisterScreen", RouteKind.SlideRight);
+            const page = t.openAbove("RegisterScreen", RouteKind.SlideRight);
             mouseClick(findChild(page, "registerButton"));
             t.settle();
             compare(t.topPage().objectName, "VerifyOtpScreen");
@@ -144,7 +144,7 @@ Item {
         }
 
         function test_returnInMobileRegisters() {
-            const page = t.open("RegisterScreen", RouteKind.SlideRight);
+            const page = t.openAbove("RegisterScreen", RouteKind.SlideRight);
             findChild(page, "entry_Mobile No.").forceActiveFocus();
             keyClick("5");
             keyClick(Qt.Key_Return);
@@ -154,7 +154,7 @@ Item {
 
         // Login, Register, Login, Register: four pages above the one below, popped one by one.
         function test_loginAndRegisterStack() {
-            const login = t.open("LoginScreen", RouteKind.SlideRight);
+            const login = t.openAbove("LoginScreen", RouteKind.SlideRight);
             mouseClick(findChild(login, "registerButton"));
             t.settle();
             const register = t.topPage();
@@ -180,7 +180,7 @@ Item {
         }
 
         function test_registerTabOrder() {
-            const page = t.open("RegisterScreen", RouteKind.SlideRight);
+            const page = t.openAbove("RegisterScreen", RouteKind.SlideRight);
             t.checkTabOrder(page, ["toolbarBackTap", "entry_Name", "entry_Email", "entry_Password",
                                    "entry_Mobile No.", "acceptanceRow", "registerButton", "loginLinkButton"]);
             // The entry reached by Tab shows the ring.
@@ -198,7 +198,7 @@ Item {
         }
 
         function test_otherTabOrders(data) {
-            const page = t.open(data.screen, RouteKind.SlideRight);
+            const page = t.openAbove(data.screen, RouteKind.SlideRight);
             t.checkTabOrder(page, data.order);
         }
 
@@ -211,7 +211,7 @@ Item {
         }
 
         function test_escapeInEntryGoesBack(data) {
-            const page = t.open(data.screen, RouteKind.SlideRight);
+            const page = t.openAbove(data.screen, RouteKind.SlideRight);
             findChild(page, data.entry).forceActiveFocus();
             keyClick("a");
             keyClick(Qt.Key_Escape);

@@ -10,7 +10,7 @@ Item {
 
     Component { id: notificationPage; NotificationScreen {} }
 
-    CatalogueTestCase {
+    PageHarness {
         name: "Notifications"
         when: windowShown
 

@@ -17,7 +17,7 @@ Item {
         RoundedImage { x: 0; y: 0; z: 100; width: 130; height: 130; source: "qrc:/assets/placeholder.png" }
     }
 
-    AccountHarness {
+    PageHarness {
         id: t
         name: "Profile"
 
@@ -48,7 +48,7 @@ Item {
         }
 
         function init() {
-            t.page = t.open("ProfileScreen", RouteKind.SlideRight);
+            t.page = t.openAbove("ProfileScreen", RouteKind.SlideRight);
         }
 
         function entry(label: string): Item {

@@ -11,7 +11,7 @@ Item {
     Component { id: reviewPage; ReviewListScreen {} }
     Component { id: otherPage; AppPage { objectName: "OpenerScreen" } }
 
-    CatalogueTestCase {
+    PageHarness {
         name: "Reviews"
         when: windowShown
 

@@ -11,7 +11,7 @@ Item {
     width: 450
     height: 900
 
-    Component { id: harnessComponent; ReviewHarness {} }
+    Component { id: harnessComponent; PageHarness.Stack {} }
 
     TestCase {
         id: tc

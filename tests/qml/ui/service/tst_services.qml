@@ -13,7 +13,7 @@ Item {
     Component { id: choicePage; SelectServiceScreen {} }
     Component { id: arrivalPage; ArrivalDetailsScreen {} }
 
-    CatalogueTestCase {
+    PageHarness {
         name: "Services"
         when: windowShown
 

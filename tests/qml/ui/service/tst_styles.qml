@@ -29,7 +29,7 @@ Item {
         }
     }
 
-    CatalogueTestCase {
+    PageHarness {
         name: "Styles"
         when: windowShown
 

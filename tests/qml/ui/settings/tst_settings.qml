@@ -8,7 +8,7 @@ Item {
     width: 450
     height: 900
 
-    AccountHarness {
+    PageHarness {
         id: t
         name: "Settings"
 

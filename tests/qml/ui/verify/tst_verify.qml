@@ -8,7 +8,7 @@ Item {
     width: 450
     height: 900
 
-    AccountHarness {
+    PageHarness {
         id: t
         name: "Verify"
 
@@ -17,7 +17,7 @@ Item {
         property Item input
 
         function init() {
-            t.page = t.open("VerifyOtpScreen", RouteKind.SlideRight);
+            t.page = t.openAbove("VerifyOtpScreen", RouteKind.SlideRight);
             t.code = t.page.code;
             t.input = findChild(t.page, "codeInput");
         }

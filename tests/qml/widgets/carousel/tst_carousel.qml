@@ -51,7 +51,7 @@ Item {
         RoundedImage { radius: 8 }
     }
 
-    CatalogueTestCase {
+    PageHarness {
         name: "Carousel"
         when: windowShown
 

@@ -17,7 +17,7 @@ Item {
         }
     }
 
-    AccountHarness {
+    PageHarness {
         id: t
         name: "PictureSourceSheet"
 

@@ -20,7 +20,7 @@ Item {
         }
     }
 
-    AccountHarness {
+    PageHarness {
         id: t
         name: "SystemPicker"
 

@@ -20,7 +20,7 @@ Item {
         }
     }
 
-    CatalogueTestCase {
+    PageHarness {
         name: "ReadMoreText"
         when: windowShown
 
