@@ -13,8 +13,6 @@ private slots:
     void pulseOpacityFollowsEaseInBothWays();
     void namedCurves_data();
     void namedCurves();
-    void bezierLists_data();
-    void bezierLists();
 };
 
 namespace {
@@ -74,69 +72,50 @@ void TestCurves::pulseOpacityFollowsEaseInBothWays()
     QVERIFY(qAbs(mid - 0.8 * (1 - Curves::easeIn(0.5))) > 0.1);
 }
 
+// Each named curve, as a function (where C++ calls one) and as the list that QML animations
+// take as easing.bezierCurve, draws the cubic Bézier of its control points.
 void TestCurves::namedCurves_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("list");
     QTest::addColumn<double>("x1");
     QTest::addColumn<double>("y1");
     QTest::addColumn<double>("x2");
     QTest::addColumn<double>("y2");
 
-    QTest::newRow("easeIn") << "easeIn" << 0.42 << 0.0 << 1.0 << 1.0;
-    QTest::newRow("easeOut") << "easeOut" << 0.0 << 0.0 << 0.58 << 1.0;
+    QTest::newRow("easeIn") << "easeIn" << "easeInBezier" << 0.42 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("easeOut") << "easeOut" << "easeOutBezier" << 0.0 << 0.0 << 0.58 << 1.0;
+    QTest::newRow("easeInOut") << "" << "easeInOutBezier" << 0.42 << 0.0 << 0.58 << 1.0;
+    QTest::newRow("fastLinearToSlowEaseIn") << "" << "fastLinearToSlowEaseInBezier" << 0.18 << 1.0 << 0.04 << 1.0;
 }
 
 void TestCurves::namedCurves()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, function);
+    QFETCH(QString, list);
     QFETCH(double, x1);
     QFETCH(double, y1);
     QFETCH(double, x2);
     QFETCH(double, y2);
 
     Curves curves;
+    const QVariantList points = curves.property(list.toLatin1()).toList();
+    QCOMPARE(points.size(), 6);
+    // As Qt reads Easing.Bezier: control point, control point, end point.
+    QEasingCurve eased(QEasingCurve::BezierSpline);
+    eased.addCubicBezierSegment(QPointF(points[0].toReal(), points[1].toReal()),
+                                QPointF(points[2].toReal(), points[3].toReal()),
+                                QPointF(points[4].toReal(), points[5].toReal()));
     for (double t : {0.0, 0.1, 0.25, 0.5, 0.75, 0.9, 1.0}) {
-        double got = 0;
-        QVERIFY(
-            QMetaObject::invokeMethod(&curves, name.toLatin1(), Q_RETURN_ARG(double, got), Q_ARG(double, t)));
         const double expected = solveBezier(x1, y1, x2, y2, t);
+        QVERIFY2(qAbs(eased.valueForProgress(t) - expected) < 0.01, qPrintable(QStringLiteral("list, t=%1").arg(t)));
+        if (function.isEmpty())
+            continue;
+        double got = 0;
+        QVERIFY(QMetaObject::invokeMethod(&curves, function.toLatin1(), Q_RETURN_ARG(double, got), Q_ARG(double, t)));
         QVERIFY2(qAbs(got - expected) < 0.01,
                  qPrintable(QStringLiteral("t=%1 got %2 expected %3").arg(t).arg(got).arg(expected)));
     }
-}
-
-// The lists that QML animations take as easing.bezierCurve draw the named curves.
-void TestCurves::bezierLists_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<double>("x1");
-    QTest::addColumn<double>("y1");
-    QTest::addColumn<double>("x2");
-    QTest::addColumn<double>("y2");
-
-    QTest::newRow("easeIn") << "easeInBezier" << 0.42 << 0.0 << 1.0 << 1.0;
-    QTest::newRow("easeOut") << "easeOutBezier" << 0.0 << 0.0 << 0.58 << 1.0;
-    QTest::newRow("easeInOut") << "easeInOutBezier" << 0.42 << 0.0 << 0.58 << 1.0;
-    QTest::newRow("fastLinearToSlowEaseIn") << "fastLinearToSlowEaseInBezier" << 0.18 << 1.0 << 0.04 << 1.0;
-}
-
-void TestCurves::bezierLists()
-{
-    QFETCH(QString, name);
-    QFETCH(double, x1);
-    QFETCH(double, y1);
-    QFETCH(double, x2);
-    QFETCH(double, y2);
-
-    Curves curves;
-    const QVariantList list = curves.property(name.toLatin1()).toList();
-    QCOMPARE(list.size(), 6);
-    // As Qt reads Easing.Bezier: control point, control point, end point.
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(list[0].toReal(), list[1].toReal()), QPointF(list[2].toReal(), list[3].toReal()),
-                                QPointF(list[4].toReal(), list[5].toReal()));
-    for (double t : {0.1, 0.25, 0.5, 0.75, 0.9})
-        QVERIFY2(qAbs(curve.valueForProgress(t) - solveBezier(x1, y1, x2, y2, t)) < 0.01, qPrintable(QString::number(t)));
 }
 
 QTEST_GUILESS_MAIN(TestCurves)
