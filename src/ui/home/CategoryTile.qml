@@ -24,7 +24,7 @@ Item {
             anchors.margins: Style.spacingXXLarge
             source: root.img.length > 0 ? "qrc:/" + root.img : ""
             placeholder: "qrc:/assets/placeholder_rect.png"
-            cover: false
+            fit: RoundedImage.Fit
         }
     }
 

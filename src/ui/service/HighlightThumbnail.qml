@@ -13,32 +13,13 @@ Rectangle {
     border.width: 5
     border.color: Style.colorPrimary
 
-    Item {
-        id: picture
+    FadeInImage {
+        objectName: "thumbnail"
         anchors.fill: parent
         anchors.margins: 5
-
-        RoundedImage {
-            objectName: "thumbnailPlaceholder"
-            anchors.fill: parent
-            source: "qrc:/assets/placeholder.png"
-            radius: Style.radiusMedium
-            opacity: thumbnail.status === RemotePicture.Ready ? 0 : 1
-            Behavior on opacity {
-                NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: Curves.easeOutBezier }
-            }
-        }
-        RemotePicture {
-            id: thumbnail
-            objectName: "thumbnail"
-            anchors.fill: parent
-            source: HighlightLinks.thumbnailUrl(root.videoId)
-            radius: Style.radiusMedium
-            opacity: thumbnail.status === RemotePicture.Ready ? 1 : 0
-            Behavior on opacity {
-                NumberAnimation { duration: 700; easing.type: Easing.Bezier; easing.bezierCurve: Curves.easeInBezier }
-            }
-        }
+        source: HighlightLinks.thumbnailUrl(root.videoId)
+        placeholder: "qrc:/assets/placeholder.png"
+        radius: Style.radiusMedium
     }
 
     AppIcon {

@@ -29,7 +29,7 @@ Item {
             anchors.margins: Style.spacingXLarge
             source: root.img.length > 0 ? "qrc:/" + root.img : ""
             placeholder: "qrc:/assets/placeholder_rect.png"
-            cover: false
+            fit: RoundedImage.Fit
             rotation: root.spin * 360
         }
     }

@@ -6,7 +6,6 @@ list(APPEND ORVANE_SOURCES
     ui/service/select_service_controller.h ui/service/select_service_controller.cpp
     ui/service/style_list_controller.h ui/service/style_list_controller.cpp
     ui/service/highlight_links.h ui/service/highlight_links.cpp
-    ui/service/remote_picture.h ui/service/remote_picture.cpp
     ui/service/service_layout.h ui/service/service_layout.cpp)
 list(APPEND ORVANE_QML_FILES
     widgets/staggered/StaggeredGrid.qml
