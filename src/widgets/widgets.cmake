@@ -23,6 +23,7 @@ list(APPEND ORVANE_QML_FILES
     widgets/CircularTextBorder.qml
     widgets/LabelTextWidget.qml
     widgets/CircularImageBorder.qml
+    widgets/PictureFrame.qml
     widgets/AnimatedBottomBar.qml
     widgets/CircularProgress.qml
     widgets/SnackBar.qml

@@ -3,24 +3,14 @@ import Orvane
 
 // A highlight video's network thumbnail in a pink frame with a play sign over it. A malformed
 // identifier never becomes an address: the placeholder stays.
-Rectangle {
+PictureFrame {
     id: root
 
     required property string videoId
 
-    radius: Style.radiusLarge
-    color: "transparent"
-    border.width: 5
-    border.color: Style.colorPrimary
-
-    FadeInImage {
-        objectName: "thumbnail"
-        anchors.fill: parent
-        anchors.margins: 5
-        source: HighlightLinks.thumbnailUrl(root.videoId)
-        placeholder: "qrc:/assets/placeholder.png"
-        radius: Style.radiusMedium
-    }
+    source: HighlightLinks.thumbnailUrl(root.videoId)
+    placeholder: "qrc:/assets/placeholder.png"
+    picture.objectName: "thumbnail"
 
     AppIcon {
         anchors.centerIn: parent
