@@ -292,22 +292,25 @@ void TestRoundedImage::outcome_data()
     QTest::addColumn<int>("fit");
     QTest::addColumn<int>("status");
     QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QString>("warning");
 
     const int cover = RoundedImage::Cover;
     QTest::newRow("a picture, covering") << httpResponse(200, pngOf(48, 36)) << cover << int(RoundedImage::Ready)
-                                         << QRectF(0, -15, 160, 120);
+                                         << QRectF(0, -15, 160, 120) << QString();
     QTest::newRow("a picture, kept at its size")
         << httpResponse(200, pngOf(48, 36)) << int(RoundedImage::FitInside) << int(RoundedImage::Ready)
-        << QRectF(56, 27, 48, 36);
-    QTest::newRow("not found") << httpResponse(404, "nothing") << cover << int(RoundedImage::Error) << QRectF();
+        << QRectF(56, 27, 48, 36) << QString();
+    QTest::newRow("not found") << httpResponse(404, "nothing") << cover << int(RoundedImage::Error) << QRectF()
+                               << QString();
     QTest::newRow("not a picture") << httpResponse(200, "<html>offline</html>") << cover << int(RoundedImage::Error)
-                                   << QRectF();
+                                   << QRectF() << QString();
     QTest::newRow("larger than allowed")
         << httpResponse(200, pngOf(4, 4), RoundedImage::kMaxBytes + 1).left(200) << cover << int(RoundedImage::Error)
-        << QRectF();
+        << QRectF() << QString();
     // Small to download, 144 megapixels to decode: refused from its header as a file is.
     QTest::newRow("too many pixels") << httpResponse(200, pngOf(12000, 12000, QImage::Format_Mono)) << cover
-                                     << int(RoundedImage::Error) << QRectF();
+                                     << int(RoundedImage::Error) << QRectF()
+                                     << QStringLiteral("^Picture not shown: .* is 12000 x 12000");
 }
 
 void TestRoundedImage::outcome()
@@ -316,8 +319,9 @@ void TestRoundedImage::outcome()
     QFETCH(int, fit);
     QFETCH(int, status);
     QFETCH(QRectF, rect);
-    if (QTest::currentDataTag() == QLatin1String("too many pixels"))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Picture not shown: .* is 12000 x 12000")));
+    QFETCH(QString, warning);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     PictureServer server;
     server.response = response;
     QVERIFY(server.listen(QHostAddress::LocalHost));
