@@ -10,9 +10,9 @@ Item {
     property url placeholder: "qrc:/assets/placeholder.png"
     property real radius: 0
     property bool oval: false
-    property bool cover: true
-    // A fitted picture smaller than the box may grow to meet it; a gallery keeps its own size.
-    property bool enlarge: true
+    // How the picture meets its box (RoundedImage.Cover, Fit or FitInside); the placeholder
+    // always covers it.
+    property int fit: RoundedImage.Cover
     readonly property bool ready: picture.status === RoundedImage.Ready
     // Where the picture lands, in this item's coordinates (empty until it is ready).
     readonly property rect paintedRect: picture.paintedRect
@@ -23,7 +23,6 @@ Item {
         source: root.placeholder
         radius: root.radius
         oval: root.oval
-        cover: true
         opacity: root.ready ? 0 : 1
         Behavior on opacity {
             NumberAnimation { duration: 300; easing.type: Easing.Bezier; easing.bezierCurve: Curves.easeOutBezier }
@@ -36,8 +35,7 @@ Item {
         source: root.source
         radius: root.radius
         oval: root.oval
-        cover: root.cover
-        enlarge: root.enlarge
+        fit: root.fit
         opacity: root.ready ? 1 : 0
         Behavior on opacity {
             NumberAnimation { duration: 700; easing.type: Easing.Bezier; easing.bezierCurve: Curves.easeInBezier }

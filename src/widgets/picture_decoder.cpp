@@ -1,9 +1,9 @@
 #include "widgets/picture_decoder.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
@@ -56,47 +56,48 @@ qint64 PictureDecoder::decodesStarted()
     return g_started.load();
 }
 
-QImage PictureDecoder::decode(const QUrl &source, const QSize &target, bool cover, QString *error)
+namespace {
+
+// The bounded decode both kinds of source share: the header gives the size, and a picture too
+// large is refused before it is decoded.
+QImage decodeFrom(QImageReader &reader, const QString &name, const QSize &target, bool cover, QString *error)
 {
     const auto fail = [error](const QString &why) {
         if (error)
             *error = why;
         return QImage();
     };
-    const QString path = localPath(source);
-    if (path.isEmpty())
-        return fail(QStringLiteral("not a packaged or local picture"));
     if (target.isEmpty())
         return fail(QStringLiteral("nothing to show it in"));
-    QImageReader reader(path);
     reader.setAutoTransform(true);
-    // The header gives the size; a picture too large is refused before it is decoded.
     const QSize full = reader.size();
     if (!full.isValid() || full.isEmpty())
-        return fail(QStringLiteral("%1: %2").arg(path, reader.errorString()));
-    if (full.width() > kMaxSide || full.height() > kMaxSide || qint64(full.width()) * full.height() > kMaxPixels) {
+        return fail(QStringLiteral("%1: %2").arg(name, reader.errorString()));
+    if (full.width() > PictureDecoder::kMaxSide || full.height() > PictureDecoder::kMaxSide
+        || qint64(full.width()) * full.height() > PictureDecoder::kMaxPixels) {
         qCWarning(lcPictures).noquote() << QStringLiteral("Picture not shown: %1 is %2 x %3, larger than %4 pixels "
                                                           "or %5 a side")
-                                               .arg(path)
+                                               .arg(name)
                                                .arg(full.width())
                                                .arg(full.height())
-                                               .arg(kMaxPixels)
-                                               .arg(kMaxSide);
-        return fail(QStringLiteral("%1: too large").arg(path));
+                                               .arg(PictureDecoder::kMaxPixels)
+                                               .arg(PictureDecoder::kMaxSide);
+        return fail(QStringLiteral("%1: too large").arg(name));
     }
-    reader.setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 1);
+    reader.setAllocationLimit(int(PictureDecoder::kMaxPixels * 4 / (1024 * 1024)) + 1);
     const QSize scaled = full.scaled(target, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     if (scaled.width() < full.width())
         reader.setScaledSize(scaled);
     g_started.fetch_add(1);
     QImage image = reader.read();
     if (image.isNull())
-        return fail(QStringLiteral("%1: %2").arg(path, reader.errorString()));
+        return fail(QStringLiteral("%1: %2").arg(name, reader.errorString()));
     return image;
 }
 
-void PictureDecoder::request(QObject *owner, const QUrl &source, const QSize &target, bool cover,
-                             std::function<void(const QImage &)> done)
+// Runs work on the pool for owner and hands its image to done on the UI thread, unless the
+// owner has gone or asked again since.
+void enqueue(QObject *owner, std::function<QImage(QString *)> work, std::function<void(const QImage &)> done)
 {
     if (!owner)
         return;
@@ -110,16 +111,16 @@ void PictureDecoder::request(QObject *owner, const QUrl &source, const QSize &ta
         // The entry lives as long as its owner.
         tickets.insert(owner, ticket);
         QObject::connect(owner, &QObject::destroyed, [owner] {
-            cancel(owner);
+            PictureDecoder::cancel(owner);
             pending().remove(owner);
         });
     }
     QPointer<QObject> guard(owner);
-    pool()->start([guard, source, target, cover, ticket, done = std::move(done)] {
+    PictureDecoder::pool()->start([guard, ticket, work = std::move(work), done = std::move(done)] {
         if (ticket->load())
             return;
         QString error;
-        QImage image = decode(source, target, cover, &error);
+        QImage image = work(&error);
         if (image.isNull())
             qCDebug(lcPictures).noquote() << "Picture not shown:" << error;
         // Delivered on the UI thread, where the guard and the table are read.
@@ -132,6 +133,46 @@ void PictureDecoder::request(QObject *owner, const QUrl &source, const QSize &ta
             },
             Qt::QueuedConnection);
     });
+}
+
+} // namespace
+
+QImage PictureDecoder::decode(const QUrl &source, const QSize &target, bool cover, QString *error)
+{
+    const QString path = localPath(source);
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("not a packaged or local picture");
+        return {};
+    }
+    QImageReader reader(path);
+    return decodeFrom(reader, path, target, cover, error);
+}
+
+QImage PictureDecoder::decode(const QByteArray &bytes, const QString &name, const QSize &target, bool cover,
+                              QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return decodeFrom(reader, name, target, cover, error);
+}
+
+void PictureDecoder::request(QObject *owner, const QUrl &source, const QSize &target, bool cover,
+                             std::function<void(const QImage &)> done)
+{
+    enqueue(
+        owner, [source, target, cover](QString *error) { return decode(source, target, cover, error); },
+        std::move(done));
+}
+
+void PictureDecoder::request(QObject *owner, const QByteArray &bytes, const QString &name, const QSize &target,
+                             bool cover, std::function<void(const QImage &)> done)
+{
+    enqueue(
+        owner, [bytes, name, target, cover](QString *error) { return decode(bytes, name, target, cover, error); },
+        std::move(done));
 }
 
 void PictureDecoder::cancel(QObject *owner)

@@ -2,15 +2,33 @@
 
 #include "widgets/picture_decoder.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace orvane {
 
+namespace {
+
+bool isWebAddress(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+}
+
+} // namespace
+
 RoundedImage::RoundedImage(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+}
+
+RoundedImage::~RoundedImage()
+{
+    abortFetch();
 }
 
 void RoundedImage::setSource(const QUrl &source)
@@ -40,22 +58,12 @@ void RoundedImage::setOval(bool oval)
     update();
 }
 
-void RoundedImage::setCover(bool cover)
+void RoundedImage::setFit(FitMode fit)
 {
-    if (m_cover == cover)
+    if (m_fit == fit)
         return;
-    m_cover = cover;
-    emit coverChanged();
-    emit paintedRectChanged();
-    reload();
-}
-
-void RoundedImage::setEnlarge(bool enlarge)
-{
-    if (m_enlarge == enlarge)
-        return;
-    m_enlarge = enlarge;
-    emit enlargeChanged();
+    m_fit = fit;
+    emit fitChanged();
     emit paintedRectChanged();
     reload();
 }
@@ -75,14 +83,14 @@ void RoundedImage::setImage(const QImage &image)
     update();
 }
 
-QRectF RoundedImage::placement(const QSizeF &picture, const QSizeF &box, bool cover, bool enlarge)
+QRectF RoundedImage::placement(const QSizeF &picture, const QSizeF &box, FitMode fit)
 {
     if (picture.isEmpty() || box.isEmpty())
         return {};
     QSizeF drawn = picture;
-    if (cover)
+    if (fit == Cover)
         drawn = picture.scaled(box, Qt::KeepAspectRatioByExpanding);
-    else if (enlarge || picture.width() > box.width() || picture.height() > box.height())
+    else if (fit == Fit || picture.width() > box.width() || picture.height() > box.height())
         drawn = picture.scaled(box, Qt::KeepAspectRatio);
     return {(box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2, drawn.width(), drawn.height()};
 }
@@ -91,7 +99,7 @@ QRectF RoundedImage::paintedRect() const
 {
     if (m_image.isNull())
         return {};
-    return placement(QSizeF(m_image.size()), size(), m_cover, m_enlarge);
+    return placement(QSizeF(m_image.size()), size(), m_fit);
 }
 
 void RoundedImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -114,6 +122,12 @@ void RoundedImage::reload()
     if (!isComponentComplete())
         return;
     ++m_generation;
+    const bool web = isWebAddress(m_source);
+    if (!web) {
+        abortFetch();
+        m_fetchedSource.clear();
+        m_bytes.clear();
+    }
     if (m_source.isEmpty()) {
         PictureDecoder::cancel(this);
         m_loadedFor = QSize();
@@ -122,50 +136,140 @@ void RoundedImage::reload()
         setStatus(Null);
         return;
     }
+    if (web && m_fetchedSource != m_source) {
+        fetch();
+        return;
+    }
+    // Still on its way, or failed once: never asked for again.
+    if (web && (m_reply || m_fetchFailed))
+        return;
     // Decode at the shown size, with head room for the device pixel ratio and the app's
     // scaling. The decoder never scales up, so a smaller picture keeps its own pixels, which
     // is what an unenlarged picture is placed by; that one is decoded at the box's own device
     // size, so that it is drawn pixel for pixel rather than resampled twice.
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const qreal headRoom = (m_cover || m_enlarge) ? 1.5 : 1.0;
+    const qreal headRoom = m_fit == FitInside ? 1.0 : 1.5;
     const QSize target = (size() * dpr * headRoom).toSize().boundedTo(QSize(2048, 2048));
     if (target.isEmpty())
         return;
     // A bigger box needs a sharper decode; a new source or fit always needs a new one.
-    const bool sameFit = m_loadedCover == m_cover && m_loadedEnlarge == m_enlarge;
-    if (m_status == Ready && m_loadedSource == m_source && sameFit && m_loadedFor.width() >= target.width() &&
-        m_loadedFor.height() >= target.height() && !m_image.isNull())
+    if (m_status == Ready && m_loadedSource == m_source && m_loadedFit == m_fit && m_loadedFor.width() >= target.width()
+        && m_loadedFor.height() >= target.height() && !m_image.isNull())
         return;
+    decode(target);
+}
+
+void RoundedImage::decode(const QSize &target)
+{
     setStatus(Loading);
     const quint64 generation = m_generation;
     const QUrl source = m_source;
-    const bool cover = m_cover;
-    const bool enlarge = m_enlarge;
-    PictureDecoder::request(this, source, target, cover,
-                            [this, source, target, cover, enlarge, generation](const QImage &image) {
-                                if (generation != m_generation)
-                                    return;
-                                m_loadedFor = target;
-                                m_loadedSource = source;
-                                m_loadedCover = cover;
-                                m_loadedEnlarge = enlarge;
-                                setImage(image);
-                                setStatus(image.isNull() ? Error : Ready);
-                            });
+    const FitMode fit = m_fit;
+    auto done = [this, source, target, fit, generation](const QImage &image) {
+        if (generation != m_generation)
+            return;
+        m_loadedFor = target;
+        m_loadedSource = source;
+        m_loadedFit = fit;
+        if (image.isNull() && isWebAddress(source)) {
+            // Fetched, but not a picture we show: as final as a failed request.
+            m_fetchFailed = true;
+            m_bytes.clear();
+        }
+        setImage(image);
+        setStatus(image.isNull() ? Error : Ready);
+    };
+    if (isWebAddress(source))
+        PictureDecoder::request(this, m_bytes, source.toString(), target, fit == Cover, std::move(done));
+    else
+        PictureDecoder::request(this, source, target, fit == Cover, std::move(done));
+}
+
+void RoundedImage::fetch()
+{
+    abortFetch();
+    PictureDecoder::cancel(this);
+    m_fetchedSource = m_source;
+    m_bytes.clear();
+    m_fetchFailed = false;
+    m_loadedFor = QSize();
+    m_loadedSource.clear();
+    // The last picture belongs to another address.
+    setImage(QImage());
+    // The engine makes its network access on first use: only a web picture pays for it.
+    QQmlEngine *engine = qmlEngine(this);
+    QNetworkAccessManager *manager = engine ? engine->networkAccessManager() : nullptr;
+    if (!manager) {
+        fetchFailed(QStringLiteral("no network access"));
+        return;
+    }
+    setStatus(Loading);
+    QNetworkRequest request(m_source);
+    request.setTransferTimeout(kTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_reply = manager->get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        if (received > kMaxBytes || total > kMaxBytes)
+            fetchFailed(QStringLiteral("larger than %1 bytes").arg(kMaxBytes));
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &RoundedImage::fetched);
+}
+
+void RoundedImage::abortFetch()
+{
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        // Deleting the reply cancels its request. Aborting it first would give it an error of
+        // its own, and a failure already on its way (offline: host not found) would then
+        // arrive as a second error, which Qt refuses with a warning.
+        reply->deleteLater();
+    }
+}
+
+void RoundedImage::fetchFailed(const QString &why)
+{
+    abortFetch();
+    m_fetchFailed = true;
+    m_bytes.clear();
+    // One line, at debug level: a device without network sees this for every thumbnail.
+    qCDebug(lcPictures) << "picture not loaded:" << m_fetchedSource.toString() << why;
+    setStatus(Error);
+}
+
+void RoundedImage::fetched()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    m_reply = nullptr;
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        fetchFailed(reply->errorString());
+        return;
+    }
+    QByteArray bytes = reply->read(kMaxBytes + 1);
+    if (bytes.size() > kMaxBytes) {
+        fetchFailed(QStringLiteral("larger than %1 bytes").arg(kMaxBytes));
+        return;
+    }
+    m_bytes = std::move(bytes);
+    reload();
 }
 
 void RoundedImage::paint(QPainter *painter)
 {
     if (m_image.isNull())
         return;
-    const QRectF box(0, 0, width(), height());
     const QRectF drawn = paintedRect();
+    // The clip is the picture's own: a fitted picture is rounded, or oval, where it ends.
+    const QRectF shown = drawn.intersected(QRectF(0, 0, width(), height()));
     QPainterPath clip;
     if (m_oval)
-        clip.addEllipse(box);
+        clip.addEllipse(shown);
     else
-        // The corners are the picture's own: a fitted picture is rounded where it ends.
-        clip.addRoundedRect(drawn.intersected(box), m_radius, m_radius);
+        clip.addRoundedRect(shown, m_radius, m_radius);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(clip);

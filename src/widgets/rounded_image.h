@@ -1,26 +1,28 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+class QNetworkReply;
+
 namespace orvane {
 
-// A picture clipped to rounded corners or an oval, decoded off the UI thread and bounded by
-// PictureDecoder at the size shown, so a corrupt, foreign or huge file leaves the box empty.
-// It covers its box (cropped to the middle), or fits inside it whole and centred; a fitted
-// picture smaller than its box is drawn at its own size when it may not be enlarged (a
-// picture's pixel counts as a logical pixel). The software renderer has no masks, so the clip
-// is painted.
+// A picture clipped to rounded corners or an oval: a packaged or local file, or a web address
+// (the highlight thumbnails). Decoded off the UI thread and bounded by PictureDecoder at the
+// size shown, so a corrupt, foreign or huge picture leaves the box empty. A web picture is
+// asked for once per source, its download bounded in bytes and time; a failure is never
+// retried. The software renderer has no masks, so the clip is painted.
 class RoundedImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool oval READ oval WRITE setOval NOTIFY ovalChanged)
-    Q_PROPERTY(bool cover READ cover WRITE setCover NOTIFY coverChanged)
-    Q_PROPERTY(bool enlarge READ enlarge WRITE setEnlarge NOTIFY enlargeChanged)
+    Q_PROPERTY(FitMode fit READ fit WRITE setFit NOTIFY fitChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     // Where the picture lands, in the item's coordinates (empty until one is ready).
     Q_PROPERTY(QRectF paintedRect READ paintedRect NOTIFY paintedRectChanged)
@@ -28,7 +30,18 @@ public:
     enum Status { Null, Loading, Ready, Error };
     Q_ENUM(Status)
 
+    enum FitMode {
+        Cover,     // fills the box, cropped to the middle
+        Fit,       // whole and centred, grown or shrunk until one side meets the box
+        FitInside, // whole and centred, shrunk to fit but never grown (a pixel per logical pixel)
+    };
+    Q_ENUM(FitMode)
+
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+    static constexpr int kTimeoutMs = 20000;
+
     explicit RoundedImage(QQuickItem *parent = nullptr);
+    ~RoundedImage() override;
 
     [[nodiscard]] QUrl source() const { return m_source; }
     void setSource(const QUrl &source);
@@ -36,15 +49,13 @@ public:
     void setRadius(double radius);
     [[nodiscard]] bool oval() const { return m_oval; }
     void setOval(bool oval);
-    [[nodiscard]] bool cover() const { return m_cover; }
-    void setCover(bool cover);
-    [[nodiscard]] bool enlarge() const { return m_enlarge; }
-    void setEnlarge(bool enlarge);
+    [[nodiscard]] FitMode fit() const { return m_fit; }
+    void setFit(FitMode fit);
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] QRectF paintedRect() const;
 
     // The rectangle a picture of the given size takes in box, centred.
-    [[nodiscard]] static QRectF placement(const QSizeF &picture, const QSizeF &box, bool cover, bool enlarge);
+    [[nodiscard]] static QRectF placement(const QSizeF &picture, const QSizeF &box, FitMode fit);
 
     void paint(QPainter *painter) override;
 
@@ -52,8 +63,7 @@ signals:
     void sourceChanged();
     void radiusChanged();
     void ovalChanged();
-    void coverChanged();
-    void enlargeChanged();
+    void fitChanged();
     void statusChanged();
     void paintedRectChanged();
 
@@ -65,19 +75,29 @@ private:
     void reload();
     void setStatus(Status status);
     void setImage(const QImage &image);
+    void decode(const QSize &target);
+
+    // The web side: one request per source.
+    void fetch();
+    void abortFetch();
+    void fetched();
+    void fetchFailed(const QString &why);
 
     QUrl m_source;
     double m_radius = 0;
     bool m_oval = false;
-    bool m_cover = true;
-    bool m_enlarge = true;
+    FitMode m_fit = Cover;
     Status m_status = Null;
     QImage m_image;
     QSize m_loadedFor;      // the decode target, source and fit of m_image
     QUrl m_loadedSource;
-    bool m_loadedCover = true;
-    bool m_loadedEnlarge = true;
+    FitMode m_loadedFit = Cover;
     quint64 m_generation = 0;
+
+    QUrl m_fetchedSource;   // the web address asked for, whether under way, done or failed
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_bytes;     // what it gave, kept so that a bigger box can be decoded again
+    bool m_fetchFailed = false;
 };
 
 } // namespace orvane

@@ -27,6 +27,7 @@ orvane_qml_files(
     CircularTextBorder.qml
     LabelTextWidget.qml
     CircularImageBorder.qml
+    PictureFrame.qml
     AnimatedBottomBar.qml
     CircularProgress.qml
     SnackBar.qml

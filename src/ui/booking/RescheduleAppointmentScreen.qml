@@ -20,24 +20,13 @@ BookingForm {
         objectName: "rescheduleSpecialist"
         height: 86
 
-        Rectangle {
+        PictureFrame {
             id: frame
             width: 86
             height: 86
-            radius: Style.radiusLarge
-            color: "transparent"
-            border.width: 3
-            border.color: Style.colorAccent
-
-            FadeInImage {
-                x: 3
-                y: 3
-                width: 80
-                height: 80
-                radius: Style.radiusMedium
-                source: "qrc:/assets/images/extra/hair_cut_a.jpg"
-                placeholder: "qrc:/assets/placeholder_rect.png"
-            }
+            frameWidth: 3
+            frameColor: Style.colorAccent
+            source: "qrc:/assets/images/extra/hair_cut_a.jpg"
         }
         Column {
             anchors.left: frame.right

@@ -8,24 +8,18 @@ Item {
     property string img
     property string title
 
-    Rectangle {
+    // A round frame, but the picture inside keeps its square corners.
+    PictureFrame {
         id: circle
         readonly property real diameter: Math.min(120, root.width)
         anchors.horizontalCenter: parent.horizontalCenter
         width: circle.diameter
         height: circle.diameter
         radius: circle.diameter / 2
-        color: "transparent"
-        border.width: 5
-        border.color: Style.colorPrimary
-
-        FadeInImage {
-            anchors.fill: parent
-            anchors.margins: Style.spacingXXLarge
-            source: root.img.length > 0 ? "qrc:/" + root.img : ""
-            placeholder: "qrc:/assets/placeholder_rect.png"
-            cover: false
-        }
+        pictureInset: Style.spacingXXLarge
+        pictureRadius: 0
+        fit: RoundedImage.Fit
+        source: root.img.length > 0 ? "qrc:/" + root.img : ""
     }
 
     StyledText {

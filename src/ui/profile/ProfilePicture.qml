@@ -42,7 +42,7 @@ Item {
             visible: !root.picked
             source: root.picked ? "" : root.source
             oval: true
-            cover: false
+            fit: RoundedImage.Fit
         }
 
         // A picked file covers the circle; until it has been decoded, or if it cannot be,
@@ -54,7 +54,6 @@ Item {
             source: root.picked ? root.source : ""
             placeholder: "qrc:/assets/placeholder.png"
             oval: true
-            cover: true
         }
 
         Rectangle {

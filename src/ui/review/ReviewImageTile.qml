@@ -41,8 +41,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: root.border.width
         radius: Style.radiusSmall
-        cover: false
-        enlarge: false
+        fit: RoundedImage.FitInside
         source: root.source
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTr("Review picture %1").arg(root.index + 1)

@@ -14,15 +14,11 @@ WebEngineView {
     settings.fullScreenSupportEnabled: true
 
     onNavigationRequested: request => {
-        const action = HighlightLinks.navigationAction(request.url, root.videoId, request.isMainFrame,
-                                                       request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation);
-        if (action === HighlightLinks.Allow) {
+        if (HighlightLinks.allowNavigation(request.url, root.videoId, request.isMainFrame,
+                                           request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation))
             request.accept();
-            return;
-        }
-        request.reject();
-        if (action === HighlightLinks.RefuseAndOpenOutside)
-            HighlightLinks.openOutside(request.url);
+        else
+            request.reject();
     }
     // New windows never open inside the app; one the user asked for goes to the browser.
     onNewWindowRequested: request => {

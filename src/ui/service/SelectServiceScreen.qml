@@ -55,7 +55,8 @@ ScaffoldPage {
         spacing: Style.spacingLarge
         model: root.choice.categories
 
-        delegate: Rectangle {
+        // The frame alone, around the category's grid.
+        delegate: PictureFrame {
             id: card
             objectName: "categoryCard"
             required property int index
@@ -67,9 +68,7 @@ ScaffoldPage {
             width: cards.width
             height: content.height
             color: Style.white
-            radius: Style.radiusLarge
-            border.width: 5
-            border.color: Style.colorPrimary
+            hasPicture: false
 
             Column {
                 id: content

@@ -23,10 +23,7 @@ ScaffoldPage {
     }
 
     function playHighlight(videoId: string) {
-        const action = HighlightLinks.playAction(Platform.isDesktop, Platform.isBrowser, videoId);
-        if (action === HighlightLinks.OpenOutside)
-            URLLauncherUtils.openYoutubeVideo(videoId);
-        else if (action === HighlightLinks.OpenPlayer)
+        if (HighlightLinks.play(videoId))
             root.pushPage("HighlightVideoPlayerScreen", { videoId: videoId }, RouteKind.SlideBottom);
     }
 

@@ -11,7 +11,8 @@ Item {
     property bool chosen: false
     property real spin: 0
 
-    Rectangle {
+    // A round frame, but the picture inside keeps its square corners.
+    PictureFrame {
         id: circle
         objectName: "serviceCircle"
         readonly property real diameter: Math.min(120, root.width)
@@ -20,18 +21,12 @@ Item {
         height: circle.diameter
         radius: circle.diameter / 2
         color: root.chosen ? Style.withOpacity(Style.colorPrimary, 0.3) : "transparent"
-        border.width: 5
-        border.color: Style.colorPrimary
-
-        FadeInImage {
-            objectName: "servicePicture"
-            anchors.fill: parent
-            anchors.margins: Style.spacingXLarge
-            source: root.img.length > 0 ? "qrc:/" + root.img : ""
-            placeholder: "qrc:/assets/placeholder_rect.png"
-            cover: false
-            rotation: root.spin * 360
-        }
+        pictureInset: Style.spacingXLarge
+        pictureRadius: 0
+        fit: RoundedImage.Fit
+        source: root.img.length > 0 ? "qrc:/" + root.img : ""
+        picture.objectName: "servicePicture"
+        picture.rotation: root.spin * 360
     }
 
     StyledText {

@@ -56,8 +56,7 @@ ScaffoldPage {
                 source: "qrc:/" + root.images[picture.slideIndex]
                 placeholder: "qrc:/assets/placeholder_rect.png"
                 radius: 5
-                cover: false
-                enlarge: false
+                fit: RoundedImage.FitInside
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTr("Picture %1 of %2").arg(picture.slideIndex + 1).arg(root.images.length)
             }

@@ -1,8 +1,12 @@
 #include "ui/service/highlight_links.h"
 
+#include "utils/link_opener.h"
+#include "utils/platform.h"
+#include "utils/url_launcher_utils.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -26,6 +30,18 @@ namespace {
 const QString kPlayerHost = QStringLiteral("www.youtube.com");
 const QString kEmbedPath = QStringLiteral("/embed/");
 } // namespace
+
+HighlightLinks::HighlightLinks(Platform *platform, URLLauncherUtils *launcher, QObject *parent)
+    : QObject(parent), m_platform(platform), m_launcher(launcher)
+{
+}
+
+HighlightLinks *HighlightLinks::create(QQmlEngine *engine, QJSEngine *)
+{
+    auto *platform = engine->singletonInstance<Platform *>(qmlTypeId("Orvane.Shared", 1, 0, "Platform"));
+    auto *launcher = engine->singletonInstance<URLLauncherUtils *>(qmlTypeId("Orvane.Shared", 1, 0, "URLLauncherUtils"));
+    return new HighlightLinks(platform, launcher);
+}
 
 bool HighlightLinks::isValidVideoId(const QString &id)
 {
@@ -88,6 +104,23 @@ HighlightLinks::PlayAction HighlightLinks::playAction(bool desktop, bool browser
     return desktop ? OpenOutside : OpenPlayer;
 }
 
+bool HighlightLinks::play(const QString &id)
+{
+    const bool desktop = m_platform ? m_platform->isDesktop() : Platform::builtForDesktop();
+    const bool browser = m_platform && m_platform->isBrowser();
+    switch (playAction(desktop, browser, id)) {
+    case OpenOutside:
+        if (m_launcher)
+            m_launcher->openYoutubeVideo(id);
+        return false;
+    case OpenPlayer:
+        return true;
+    case NoAction:
+        break;
+    }
+    return false;
+}
+
 bool HighlightLinks::isPlayerAddress(const QUrl &url, const QString &id)
 {
     return isValidVideoId(id) && url.scheme() == QLatin1String("https") && url.host() == kPlayerHost
@@ -103,6 +136,14 @@ HighlightLinks::NavigationAction HighlightLinks::navigationAction(const QUrl &ur
     if (linkClicked)
         return secure || url.scheme() == QLatin1String("http") ? RefuseAndOpenOutside : Refuse;
     return !mainFrame && secure ? Allow : Refuse;
+}
+
+bool HighlightLinks::allowNavigation(const QUrl &url, const QString &id, bool mainFrame, bool linkClicked)
+{
+    const NavigationAction action = navigationAction(url, id, mainFrame, linkClicked);
+    if (action == RefuseAndOpenOutside)
+        openOutside(url);
+    return action == Allow;
 }
 
 QStringList HighlightLinks::videos()
@@ -133,7 +174,8 @@ bool HighlightLinks::openOutside(const QUrl &url)
         qCDebug(lcHighlights) << "refused to open" << url;
         return false;
     }
-    if (!QDesktopServices::openUrl(url)) {
+    LinkOpener *opener = m_launcher ? m_launcher->opener() : nullptr;
+    if (!opener || !opener->canOpen(url) || !opener->open(url)) {
         qCDebug(lcHighlights) << "could not open" << url;
         return false;
     }

@@ -1,7 +1,6 @@
 # Services, styles and highlights.
 orvane_sources(
     highlight_links.h highlight_links.cpp
-    remote_picture.h remote_picture.cpp
     select_service_controller.h select_service_controller.cpp
     service_details_controller.h service_details_controller.cpp
     service_layout.h service_layout.cpp

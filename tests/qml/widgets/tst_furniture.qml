@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Orvane
 
-// Shared screen furniture: star rating, pulsing button, chip, back button, bottom bar, drag scrolling.
+// Shared screen furniture: star rating, pulsing button, chip, back button, bottom bar, drag
+// scrolling, picture frame.
 Item {
     id: stage
     width: 450
@@ -47,6 +48,7 @@ Item {
             }
         }
         Component { id: spyComponent; SignalSpy {} }
+        Component { id: frameComponent; PictureFrame { width: 140; height: 100 } }
 
         function test_starRatingFillsFraction_data() {
             return [{ tag: "4.0", rating: 4.0 }, { tag: "4.5", rating: 4.5 }, { tag: "0", rating: 0 }, { tag: "above 5", rating: 7 }];
@@ -164,6 +166,37 @@ Item {
             mouseDrag(view, 100, 20, 0, 170);
             tryVerify(() => !view.moving);
             compare(view.contentY, 0);
+        }
+
+        // The picture sits inside the frame's ring (or where asked), rounded or oval with it;
+        // a frame given nothing to show draws the ring alone.
+        function test_pictureFrame_data() {
+            return [
+                { tag: "pink frame", props: { source: "qrc:/assets/placeholder.png" },
+                  radius: 12, border: 5, picture: Qt.rect(5, 5, 130, 90), pictureRadius: 8, oval: false, shown: true },
+                { tag: "round", props: { source: "qrc:/assets/placeholder.png", oval: true },
+                  radius: 50, border: 5, picture: Qt.rect(5, 5, 130, 90), pictureRadius: 8, oval: true, shown: true },
+                { tag: "thin, inset further", props: { source: "qrc:/assets/placeholder.png", frameWidth: 3, pictureInset: 24 },
+                  radius: 12, border: 3, picture: Qt.rect(24, 24, 92, 52), pictureRadius: 8, oval: false, shown: true },
+                { tag: "placeholder only", props: {},
+                  radius: 12, border: 5, picture: Qt.rect(5, 5, 130, 90), pictureRadius: 8, oval: false, shown: true },
+                { tag: "frame alone", props: { hasPicture: false },
+                  radius: 12, border: 5, picture: Qt.rect(5, 5, 130, 90), pictureRadius: 8, oval: false, shown: false },
+            ];
+        }
+
+        function test_pictureFrame(data) {
+            const frame = createTemporaryObject(frameComponent, stage, data.props);
+            compare(frame.radius, data.radius);
+            compare(frame.border.width, data.border);
+            compare(frame.border.color, Style.colorPrimary);
+            const picture = frame.picture;
+            compare(Qt.rect(picture.x, picture.y, picture.width, picture.height), data.picture);
+            compare(picture.radius, data.pictureRadius);
+            compare(picture.oval, data.oval);
+            compare(picture.visible, data.shown);
+            if (data.props.source !== undefined)
+                tryCompare(picture, "ready", true);
         }
 }
 }

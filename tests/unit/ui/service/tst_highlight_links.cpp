@@ -1,5 +1,7 @@
 #include "ui/service/highlight_links.h"
 #include "utils/platform.h"
+#include "recording_link_opener.h"
+#include "utils/url_launcher_utils.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>
@@ -15,6 +17,19 @@ public:
 public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
+
+namespace {
+
+// The app's wiring in small: the platform, the launcher with a recording opener, the links.
+struct Wiring {
+    Platform platform;
+    URLLauncherUtils launcher;
+    RecordingLinkOpener opener;
+    HighlightLinks links{&platform, &launcher};
+    Wiring() { launcher.setOpener(&opener); }
+};
+
+} // namespace
 
 class TstHighlightLinks : public QObject {
     Q_OBJECT
@@ -117,6 +132,40 @@ private slots:
                  action);
     }
 
+    // The play rule carried out: what leaves the app, and whether the caller shows the player.
+    void play_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("browser");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<bool>("player");
+        const QString valid = QStringLiteral("K-L1PNLLLFw");
+        const QString malformed = QStringLiteral("K-L1?v=LLFw");
+        QTest::newRow("desktop: the watch page outside")
+            << 1 << 0 << valid << QStringList{"https://m.youtube.com/watch?v=K-L1PNLLLFw"} << false;
+        QTest::newRow("desktop, malformed: nothing") << 1 << 0 << malformed << QStringList{} << false;
+        QTest::newRow("phone: the player page") << 0 << 0 << valid << QStringList{} << true;
+        QTest::newRow("phone, malformed: nothing") << 0 << 0 << malformed << QStringList{} << false;
+        QTest::newRow("browser build: the player page") << 0 << 1 << valid << QStringList{} << true;
+        QTest::newRow("browser build, malformed: nothing") << 0 << 1 << malformed << QStringList{} << false;
+        QTest::newRow("browser build at desktop size: the player page") << 1 << 1 << valid << QStringList{} << true;
+    }
+    void play()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, browser);
+        QFETCH(QString, id);
+        QFETCH(QStringList, opened);
+        QFETCH(bool, player);
+        Wiring wiring;
+        wiring.platform.overrideForTesting(desktop, browser);
+        QCOMPARE(wiring.links.play(id), player);
+        // The launch itself waits for the event loop, so the tap returns at once.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(wiring.opener.opened(), opened);
+    }
+
     void navigation_data()
     {
         QTest::addColumn<QUrl>("url");
@@ -161,9 +210,18 @@ private slots:
         QFETCH(int, action);
         QCOMPARE(int(HighlightLinks::navigationAction(url, QStringLiteral("K-L1PNLLLFw"), mainFrame, linkClicked)),
                  action);
+        // Carried out: only the view's own pages load, and a followed link reaches the opener.
+        Wiring wiring;
+        QCOMPARE(wiring.links.allowNavigation(url, QStringLiteral("K-L1PNLLLFw"), mainFrame, linkClicked),
+                 action == HighlightLinks::Allow);
+        QCOMPARE(wiring.opener.opened(), action == HighlightLinks::RefuseAndOpenOutside
+                                             ? QStringList{QString::fromUtf8(url.toEncoded())}
+                                             : QStringList{});
     }
 
-    // Only web addresses leave the app; the system handler sees exactly what was built.
+    // Only web addresses leave the app. Through the platform's opener the system handler sees
+    // exactly what was built; with a test's opener in its place, that one sees it and the
+    // system nothing.
     void openOutside_data()
     {
         QTest::addColumn<QUrl>("url");
@@ -181,10 +239,40 @@ private slots:
         UrlCatcher catcher;
         for (const char *scheme : {"https", "http", "file", "javascript"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
-        QCOMPARE(HighlightLinks::openOutside(url), handed);
+        Platform platform;
+        URLLauncherUtils launcher;
+        HighlightLinks links(&platform, &launcher);
+        QCOMPARE(links.openOutside(url), handed);
         QCOMPARE(catcher.opened, handed ? QList<QUrl>{url} : QList<QUrl>{});
+
+        catcher.opened.clear();
+        RecordingLinkOpener opener;
+        launcher.setOpener(&opener);
+        QCOMPARE(links.openOutside(url), handed);
+        QCOMPARE(opener.opened(), handed ? QStringList{QString::fromUtf8(url.toEncoded())} : QStringList{});
+        QVERIFY(catcher.opened.isEmpty());
         for (const char *scheme : {"https", "http", "file", "javascript"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    // No app takes the link, or the platform fails to open it: reported, never retried.
+    void openOutsideFails_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("no app for it") << true << QStringList{};
+        QTest::newRow("the platform fails") << false << QStringList{"https://example.org/"};
+    }
+    void openOutsideFails()
+    {
+        QFETCH(bool, refuse);
+        QFETCH(QStringList, opened);
+        Wiring wiring;
+        wiring.opener.setRefuse(refuse);
+        wiring.opener.setFailOpen(!refuse);
+        QVERIFY(!wiring.links.openOutside(QUrl(QStringLiteral("https://example.org/"))));
+        QCOMPARE(wiring.opener.asked(), QStringList{"https://example.org/"});
+        QCOMPARE(wiring.opener.opened(), opened);
     }
 
     void highlightList()
