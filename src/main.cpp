@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Orvane"));
     orvane::initApplication();
     // A salon can try its own catalogue without a rebuild.
-    orvane::applyCatalogueOption(orvane::catalogueOptionPath(QCoreApplication::arguments(),
-                                                             qEnvironmentVariable("ORVANE_CATALOGUE")));
+    orvane::applyCatalogueOption(
+        orvane::catalogueOptionPath(QCoreApplication::arguments(), qEnvironmentVariable("ORVANE_CATALOGUE")));
 
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);

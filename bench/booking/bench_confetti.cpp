@@ -64,18 +64,22 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     qint64 last = -1;
     bool measuring = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (!measuring)
-            return;
-        const qint64 now = clock.nsecsElapsed();
-        if (last >= 0)
-            intervals.push_back(double(now - last) / 1e6);
-        last = now;
-    }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            if (!measuring)
+                return;
+            const qint64 now = clock.nsecsElapsed();
+            if (last >= 0)
+                intervals.push_back(double(now - last) / 1e6);
+            last = now;
+        },
+        Qt::DirectConnection);
 
     // Past the splash, straight onto the success screen.
     QTimer::singleShot(500, [&] {
-        nav->push(nav->componentFor(QStringLiteral("AppointmentSuccessScreen")), {}, orvane::RouteKind::FadeThrough);
+        nav->push(nav->componentFor(QStringLiteral("AppointmentSuccessScreen")), {},
+                  orvane::RouteKind::FadeThrough);
     });
     QTimer::singleShot(2000, [&] {
         confetti = findItem(window->contentItem(), QStringLiteral("confetti"));
@@ -87,8 +91,9 @@ int main(int argc, char *argv[])
         const int particles = confetti ? confetti->property("particleCount").toInt() : -1;
         std::printf("success screen %dx%d, %s render loop, %zu frames in %d s, %d particles at the end\n",
                     window->width(), window->height(),
-                    qEnvironmentVariableIsSet("QSG_RENDER_LOOP") ? qPrintable(qEnvironmentVariable("QSG_RENDER_LOOP"))
-                                                                 : "default",
+                    qEnvironmentVariableIsSet("QSG_RENDER_LOOP")
+                        ? qPrintable(qEnvironmentVariable("QSG_RENDER_LOOP"))
+                        : "default",
                     intervals.size() + 1, seconds, particles);
         std::printf("frame interval ms: p50 %.2f  p90 %.2f  p99 %.2f  max %.2f\n", percentile(intervals, 0.5),
                     percentile(intervals, 0.9), percentile(intervals, 0.99), percentile(intervals, 1.0));

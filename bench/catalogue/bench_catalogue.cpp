@@ -4,11 +4,11 @@
 #include "ui/home/arrival_list_controller.h"
 #include "ui/home/dashboard_controller.h"
 #include "ui/home/data/home_document.h"
+#include "ui/home/data/json_reader.h"
 #include "ui/home/data/scalar_text.h"
 #include "ui/home/specialist_list_controller.h"
-#include "ui/home/data/json_reader.h"
-#include "utils/navigator.h"
 #include "utils/context_x.h"
+#include "utils/navigator.h"
 #include "utils/platform.h"
 #include "utils/slide_route.h"
 
@@ -429,7 +429,8 @@ int benchDecode()
             object += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
         object += "}";
         const double ms = time([&] { (void)readJson(object); }, 5);
-        std::printf("  one object of %6d keys (%.1f MiB): median %.1f ms\n", keys, object.size() / 1048576.0, ms);
+        std::printf("  one object of %6d keys (%.1f MiB): median %.1f ms\n", keys, object.size() / 1048576.0,
+                    ms);
     }
 
     // The 100x document through the screen's own load: decoding stays off the UI thread.
@@ -463,8 +464,9 @@ int benchManyCategories()
     for (int i = 0; i < 10000; ++i) {
         QCborArray services;
         for (int j = 0; j < 3; ++j)
-            services.append(QCborMap{{QStringLiteral("img"), QStringLiteral("assets/service/haircut.png")},
-                                     {QStringLiteral("title"), QStringLiteral("Service %1.%2").arg(i).arg(j)}});
+            services.append(
+                QCborMap{{QStringLiteral("img"), QStringLiteral("assets/service/haircut.png")},
+                         {QStringLiteral("title"), QStringLiteral("Service %1.%2").arg(i).arg(j)}});
         categories.append(QCborMap{{QStringLiteral("img"), QStringLiteral("assets/category/haircut.png")},
                                    {QStringLiteral("title"), QStringLiteral("Category %1").arg(i)},
                                    {QStringLiteral("categoryData"), services}});
@@ -515,13 +517,17 @@ int benchManyCategories()
     count(dashboard);
     std::printf("dashboard with 10,000 categories (%.1f KiB document), 450x900, software renderer\n",
                 text.size() / 1024.0);
-    std::printf("  %d categories stored; page -> loaded and drawn: %.1f ms\n", state->categories()->count(), shown);
-    std::printf("  longest UI-thread stall while loading: %.2f ms (drawing excluded %.2f ms)\n", loadStall, loadWork);
-    std::printf("  longest UI-thread stall scrolling the page to its end (%d steps): %.2f ms (drawing excluded %.2f ms)\n",
+    std::printf("  %d categories stored; page -> loaded and drawn: %.1f ms\n", state->categories()->count(),
+                shown);
+    std::printf("  longest UI-thread stall while loading: %.2f ms (drawing excluded %.2f ms)\n", loadStall,
+                loadWork);
+    std::printf("  longest UI-thread stall scrolling the page to its end (%d steps): %.2f ms (drawing "
+                "excluded %.2f ms)\n",
                 steps, meter.longestMs(), meter.longestWorkMs());
     std::printf("  category tiles alive at the end: %d\n", tiles);
-    std::printf("  peak resident (VmHWM): %ld KiB (loaded, before scrolling: %ld KiB; before the window: %ld KiB)\n",
-                statusKb("VmHWM:"), loadedPeak, before);
+    std::printf(
+        "  peak resident (VmHWM): %ld KiB (loaded, before scrolling: %ld KiB; before the window: %ld KiB)\n",
+        statusKb("VmHWM:"), loadedPeak, before);
     return 0;
 }
 

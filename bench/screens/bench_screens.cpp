@@ -3,12 +3,12 @@
 // render), each the median of N runs. The catalogue screens then load their document off the
 // UI thread; that load is not part of either figure.
 #include "app/app_setup.h"
+#include "ui/service/highlight_links.h"
 #include "utils/context_x.h"
 #include "utils/navigator.h"
-#include "ui/service/highlight_links.h"
 #include "utils/platform.h"
-#include "widgets/pictures/system_picture_picker.h"
 #include "values/style.h"
+#include "widgets/pictures/system_picture_picker.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -58,17 +58,20 @@ QVariantMap requiredProperties(const QString &screen, QQuickItem *stage)
     QVariantList services, pictures;
     for (int i = 1; i <= 8; ++i) {
         const QString img = QStringLiteral("assets/images/service/bridal_%1.png").arg((i - 1) % 4 + 1);
-        services << QVariantMap{{QStringLiteral("img"), img}, {QStringLiteral("title"), QStringLiteral("Service %1").arg(i)}};
+        services << QVariantMap{{QStringLiteral("img"), img},
+                                {QStringLiteral("title"), QStringLiteral("Service %1").arg(i)}};
         pictures << img;
     }
     if (screen == QLatin1String("ServiceListScreen"))
-        return {{QStringLiteral("title"), QStringLiteral("Hair")}, {QStringLiteral("categoryData"), services}};
+        return {{QStringLiteral("title"), QStringLiteral("Hair")},
+                {QStringLiteral("categoryData"), services}};
     if (screen == QLatin1String("StyleGalleryScreen"))
         return {{QStringLiteral("images"), pictures}, {QStringLiteral("startIndex"), 2}};
     if (screen == QLatin1String("HighlightVideoPlayerScreen"))
         return {{QStringLiteral("videoId"), orvane::HighlightLinks::videos().value(0)}};
     if (screen == QLatin1String("CameraCaptureScreen"))
-        return {{QStringLiteral("picker"), QVariant::fromValue<QObject *>(new orvane::SystemPicturePicker(stage))}};
+        return {{QStringLiteral("picker"),
+                 QVariant::fromValue<QObject *>(new orvane::SystemPicturePicker(stage))}};
     return {};
 }
 
@@ -152,7 +155,8 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     auto *stage = window->findChild<QQuickItem *>(QStringLiteral("stage"));
     auto *navigator = stage->property("navigator").value<orvane::Navigator *>();
-    if (auto *context = engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX")))
+    if (auto *context =
+            engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX")))
         context->setSize(width, height);
     drain();
 
@@ -170,7 +174,8 @@ int main(int argc, char *argv[])
     std::printf("%-30s %10s %16s\n", "screen", "create", "+ first frame");
     std::printf("%-30s %10s %13.2f ms\n", "(empty window)", "", median(empty));
     int over = 0;
-    const QStringList screens = QStringLiteral(ORVANE_SCREEN_TYPES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList screens =
+        QStringLiteral(ORVANE_SCREEN_TYPES).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &screen : screens) {
         const Figures f = measure(engine, window, stage, navigator, screen, runs);
         if (!f.error.isEmpty()) {

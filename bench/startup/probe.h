@@ -53,8 +53,8 @@ inline void printUsage()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    std::printf("usage-user-ms %.1f\nusage-sys-ms %.1f\nusage-minflt %ld\nusage-majflt %ld\n", ms(usage.ru_utime),
-                ms(usage.ru_stime), usage.ru_minflt, usage.ru_majflt);
+    std::printf("usage-user-ms %.1f\nusage-sys-ms %.1f\nusage-minflt %ld\nusage-majflt %ld\n",
+                ms(usage.ru_utime), ms(usage.ru_stime), usage.ru_minflt, usage.ru_majflt);
 }
 
 inline void installFirstFrameProbe(QQuickWindow *window)

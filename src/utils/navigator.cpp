@@ -78,8 +78,7 @@ int Navigator::push(QQmlComponent *page, const QVariantMap &properties, RouteKin
     return addRoute(page, properties, kind, {});
 }
 
-int Navigator::pushReplacement(QQmlComponent *page, const QVariantMap &properties,
-                               RouteKind::Kind kind)
+int Navigator::pushReplacement(QQmlComponent *page, const QVariantMap &properties, RouteKind::Kind kind)
 {
     QVector<int> replaces;
     const int top = topActiveIndex();
@@ -88,8 +87,7 @@ int Navigator::pushReplacement(QQmlComponent *page, const QVariantMap &propertie
     return addRoute(page, properties, kind, replaces);
 }
 
-int Navigator::pushAndRemoveAll(QQmlComponent *page, const QVariantMap &properties,
-                                RouteKind::Kind kind)
+int Navigator::pushAndRemoveAll(QQmlComponent *page, const QVariantMap &properties, RouteKind::Kind kind)
 {
     QVector<int> replaces;
     for (const Route &r : m_routes)
@@ -225,7 +223,8 @@ QQmlComponent *Navigator::componentFor(const QString &screenType)
     // Only a plain type name reaches the component source.
     static const QRegularExpression kTypeName(QStringLiteral("^[A-Z][A-Za-z0-9_]*$"));
     QQmlEngine *engine = qmlEngine(this);
-    static const QRegularExpression kModuleName(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)*$"));
+    static const QRegularExpression kModuleName(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)*$"));
     if (!engine || !kTypeName.match(screenType).hasMatch() || !kModuleName.match(m_screenModule).hasMatch()) {
         qCWarning(lcNav) << "no screen type" << screenType << "in module" << m_screenModule;
         return nullptr;

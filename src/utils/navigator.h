@@ -30,10 +30,10 @@ public:
 
     // Where a page pushed by another page takes its place.
     enum Placement {
-        OnTop,       // above the pusher
-        InPlace,     // in place of the pusher, which goes once the new page has arrived
+        OnTop,        // above the pusher
+        InPlace,      // in place of the pusher, which goes once the new page has arrived
         AloneOnStack, // the only page once it has arrived
-        AsSheet,     // a modal bottom sheet above the pusher
+        AsSheet,      // a modal bottom sheet above the pusher
     };
     Q_ENUM(Placement)
 
@@ -87,8 +87,8 @@ public:
     // A push asked for by the page of route `fromRouteId`. Only the current page may push,
     // so a page that is leaving, or whose own push is still under way (a second tap of the
     // same button), pushes nothing. Returns the new route id, or 0 when refused.
-    Q_INVOKABLE int pushFrom(int fromRouteId, orvane::Navigator::Placement placement,
-                             QQmlComponent *page, const QVariantMap &properties = {},
+    Q_INVOKABLE int pushFrom(int fromRouteId, orvane::Navigator::Placement placement, QQmlComponent *page,
+                             const QVariantMap &properties = {},
                              orvane::RouteKind::Kind kind = RouteKind::SlideRight);
     [[nodiscard]] Q_INVOKABLE bool mayPushFrom(int fromRouteId) const;
     // Starts the reverse transition of the top route; false when there is none to pop.

@@ -9,8 +9,7 @@ Q_LOGGING_CATEGORY(lcPlatform, "orvane.platform", QtInfoMsg)
 namespace orvane {
 
 Platform::Platform(QObject *parent)
-    : QObject(parent),
-      m_desktop(desktopFor(qEnvironmentVariable(kLayoutVariable), builtForDesktop()))
+    : QObject(parent), m_desktop(desktopFor(qEnvironmentVariable(kLayoutVariable), builtForDesktop()))
 {
 }
 

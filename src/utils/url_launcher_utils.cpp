@@ -88,7 +88,8 @@ void URLLauncherUtils::openYoutubeVideo(const QString &id)
 
 void URLLauncherUtils::launchLater(const QUrl &link, const QString &failure)
 {
-    QMetaObject::invokeMethod(this, [this, link, failure] { launch(link, failure); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, link, failure] { launch(link, failure); }, Qt::QueuedConnection);
 }
 
 bool URLLauncherUtils::launch(const QUrl &link, const QString &failure)

@@ -131,7 +131,8 @@ bool loadAppFonts()
             continue;
         }
         ++loaded;
-        const QString expected = qstrcmp(face, "Medium") == 0 ? Style::mediumFontFamily() : Style::fontFamily();
+        const QString expected =
+            qstrcmp(face, "Medium") == 0 ? Style::mediumFontFamily() : Style::fontFamily();
         if (!QFontDatabase::applicationFontFamilies(id).contains(expected))
             qCWarning(lcStyle) << path << "registered as" << QFontDatabase::applicationFontFamilies(id);
     }

@@ -73,15 +73,16 @@ QImage decodeFrom(QImageReader &reader, const QString &name, const QSize &target
     const QSize full = reader.size();
     if (!full.isValid() || full.isEmpty())
         return fail(QStringLiteral("%1: %2").arg(name, reader.errorString()));
-    if (full.width() > PictureDecoder::kMaxSide || full.height() > PictureDecoder::kMaxSide
-        || qint64(full.width()) * full.height() > PictureDecoder::kMaxPixels) {
-        qCWarning(lcPictures).noquote() << QStringLiteral("Picture not shown: %1 is %2 x %3, larger than %4 pixels "
-                                                          "or %5 a side")
-                                               .arg(name)
-                                               .arg(full.width())
-                                               .arg(full.height())
-                                               .arg(PictureDecoder::kMaxPixels)
-                                               .arg(PictureDecoder::kMaxSide);
+    if (full.width() > PictureDecoder::kMaxSide || full.height() > PictureDecoder::kMaxSide ||
+        qint64(full.width()) * full.height() > PictureDecoder::kMaxPixels) {
+        qCWarning(lcPictures).noquote()
+            << QStringLiteral("Picture not shown: %1 is %2 x %3, larger than %4 pixels "
+                              "or %5 a side")
+                   .arg(name)
+                   .arg(full.width())
+                   .arg(full.height())
+                   .arg(PictureDecoder::kMaxPixels)
+                   .arg(PictureDecoder::kMaxSide);
         return fail(QStringLiteral("%1: too large").arg(name));
     }
     reader.setAllocationLimit(int(PictureDecoder::kMaxPixels * 4 / (1024 * 1024)) + 1);
@@ -167,11 +168,12 @@ void PictureDecoder::request(QObject *owner, const QUrl &source, const QSize &ta
         std::move(done));
 }
 
-void PictureDecoder::request(QObject *owner, const QByteArray &bytes, const QString &name, const QSize &target,
-                             bool cover, std::function<void(const QImage &)> done)
+void PictureDecoder::request(QObject *owner, const QByteArray &bytes, const QString &name,
+                             const QSize &target, bool cover, std::function<void(const QImage &)> done)
 {
     enqueue(
-        owner, [bytes, name, target, cover](QString *error) { return decode(bytes, name, target, cover, error); },
+        owner,
+        [bytes, name, target, cover](QString *error) { return decode(bytes, name, target, cover, error); },
         std::move(done));
 }
 

@@ -33,16 +33,16 @@ public:
                                        QString *error = nullptr);
     // The same for a picture already in memory (one fetched from the network); `name` says
     // which in the error.
-    [[nodiscard]] static QImage decode(const QByteArray &bytes, const QString &name, const QSize &target, bool cover,
-                                       QString *error = nullptr);
+    [[nodiscard]] static QImage decode(const QByteArray &bytes, const QString &name, const QSize &target,
+                                       bool cover, QString *error = nullptr);
 
     // Queues a decode for owner and calls done(image) on the UI thread, unless owner has
     // gone or asked for another picture since: a new request replaces the owner's earlier
     // one, and one not yet started is never decoded. Call from the UI thread.
     static void request(QObject *owner, const QUrl &source, const QSize &target, bool cover,
                         std::function<void(const QImage &)> done);
-    static void request(QObject *owner, const QByteArray &bytes, const QString &name, const QSize &target, bool cover,
-                        std::function<void(const QImage &)> done);
+    static void request(QObject *owner, const QByteArray &bytes, const QString &name, const QSize &target,
+                        bool cover, std::function<void(const QImage &)> done);
     // Drops the owner's pending request, if any.
     static void cancel(QObject *owner);
 

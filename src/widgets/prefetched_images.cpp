@@ -80,7 +80,8 @@ QImage PrefetchedImages::requestImage(const QString &id, QSize *size, const QSiz
         target.setWidth(qRound(double(image.width()) * target.height() / image.height()));
     else if (target.height() <= 0)
         target.setHeight(qRound(double(image.height()) * target.width() / image.width()));
-    return target == image.size() ? image : image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return target == image.size() ? image
+                                  : image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace orvane

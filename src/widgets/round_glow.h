@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <cmath>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
+#include <cmath>
 
 namespace orvane {
 

@@ -92,7 +92,8 @@ QRectF RoundedImage::placement(const QSizeF &picture, const QSizeF &box, FitMode
         drawn = picture.scaled(box, Qt::KeepAspectRatioByExpanding);
     else if (fit == Fit || picture.width() > box.width() || picture.height() > box.height())
         drawn = picture.scaled(box, Qt::KeepAspectRatio);
-    return {(box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2, drawn.width(), drawn.height()};
+    return {(box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2, drawn.width(),
+            drawn.height()};
 }
 
 QRectF RoundedImage::paintedRect() const
@@ -153,8 +154,8 @@ void RoundedImage::reload()
     if (target.isEmpty())
         return;
     // A bigger box needs a sharper decode; a new source or fit always needs a new one.
-    if (m_status == Ready && m_loadedSource == m_source && m_loadedFit == m_fit && m_loadedFor.width() >= target.width()
-        && m_loadedFor.height() >= target.height() && !m_image.isNull())
+    if (m_status == Ready && m_loadedSource == m_source && m_loadedFit == m_fit &&
+        m_loadedFor.width() >= target.width() && m_loadedFor.height() >= target.height() && !m_image.isNull())
         return;
     decode(target);
 }

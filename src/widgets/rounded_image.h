@@ -89,14 +89,14 @@ private:
     FitMode m_fit = Cover;
     Status m_status = Null;
     QImage m_image;
-    QSize m_loadedFor;      // the decode target, source and fit of m_image
+    QSize m_loadedFor; // the decode target, source and fit of m_image
     QUrl m_loadedSource;
     FitMode m_loadedFit = Cover;
     quint64 m_generation = 0;
 
-    QUrl m_fetchedSource;   // the web address asked for, whether under way, done or failed
+    QUrl m_fetchedSource; // the web address asked for, whether under way, done or failed
     QPointer<QNetworkReply> m_reply;
-    QByteArray m_bytes;     // what it gave, kept so that a bigger box can be decoded again
+    QByteArray m_bytes; // what it gave, kept so that a bigger box can be decoded again
     bool m_fetchFailed = false;
 };
 

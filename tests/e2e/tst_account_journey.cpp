@@ -7,8 +7,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
@@ -59,7 +59,8 @@ void TestAccountJourney::registerVerifyToHome()
     m_app.type("4a8151");
     m_app.type("9");
     QCOMPARE(otp->property("code").value<QObject *>()->property("code").toString(), QStringLiteral("481519"));
-    QCOMPARE(m_app.find("codeDigit", m_app.find("codeBox5", otp))->property("text").toString(), QStringLiteral("9"));
+    QCOMPARE(m_app.find("codeDigit", m_app.find("codeBox5", otp))->property("text").toString(),
+             QStringLiteral("9"));
 
     m_app.click("verifyButton");
     QTRY_VERIFY(m_app.find("VerifyScreen") && m_app.settled());

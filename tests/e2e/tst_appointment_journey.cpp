@@ -9,10 +9,10 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
@@ -108,8 +108,8 @@ void TestAppointmentJourney::hubToInvoice()
     QVERIFY(pdf.size() > 1000);
     QQuickItem *snack = app.find("snackBar", details);
     QVERIFY(snack);
-    QCOMPARE(snack->property("text").toString(),
-             QStringLiteral("Invoice saved as invoice-859685.pdf in %1").arg(QDir::toNativeSeparators(m_downloads.path())));
+    QCOMPARE(snack->property("text").toString(), QStringLiteral("Invoice saved as invoice-859685.pdf in %1")
+                                                     .arg(QDir::toNativeSeparators(m_downloads.path())));
     app.shot("AppointmentDetailsSnack");
 
     // Back to the shell, still on the "Appointment" tab.

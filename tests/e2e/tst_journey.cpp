@@ -6,8 +6,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
@@ -55,7 +55,8 @@ void TestJourney::splashToHomeAndBackLeaves()
     app.type("ana@example.com");
     QTest::keyClick(app.window(), Qt::Key_Tab);
     app.type("secret");
-    QVERIFY(app.window()->activeFocusItem() && app.window()->activeFocusItem()->objectName() == "entry_Password");
+    QVERIFY(app.window()->activeFocusItem() &&
+            app.window()->activeFocusItem()->objectName() == "entry_Password");
     app.click("loginButton");
     QTRY_VERIFY(app.find("HomeScreen"));
     QTRY_COMPARE(nav->count(), 1);

@@ -3,8 +3,8 @@
 // the page follows it; a booking made with Tab, Return and Escape only.
 #include "app/app_setup.h"
 #include "app_driver.h"
-#include "utils/navigator.h"
 #include "fake_pickers.h"
+#include "utils/navigator.h"
 
 #include <QFile>
 #include <QPointer>

@@ -3,8 +3,8 @@
 // page's "Write Review". With ORVANE_SHOT_DIR set it also saves what the window showed.
 #include "app/app_setup.h"
 #include "app_driver.h"
-#include "utils/navigator.h"
 #include "fake_pickers.h"
+#include "utils/navigator.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +12,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (value) {
         walk(*value, 0);
         // What was read writes back as JSON that reads again.
-        const QByteArray again = QJsonDocument::fromVariant(value->toVariant()).toJson(QJsonDocument::Compact);
+        const QByteArray again =
+            QJsonDocument::fromVariant(value->toVariant()).toJson(QJsonDocument::Compact);
         if ((value->isMap() || value->isArray()) && !readJson(again)) {
             std::fprintf(stderr, "read, written, not read again: %s\n", again.constData());
             std::abort();

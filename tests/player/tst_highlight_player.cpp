@@ -15,8 +15,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <utility>
 
@@ -97,7 +97,8 @@ void TestHighlightPlayer::cleanup()
 QQuickItem *TestHighlightPlayer::openPlayer(const QString &id)
 {
     QQmlComponent component(m_engine);
-    component.setData("import Orvane\nHighlightVideoPlayerScreen {}\n", QUrl(QStringLiteral("qrc:/player_test.qml")));
+    component.setData("import Orvane\nHighlightVideoPlayerScreen {}\n",
+                      QUrl(QStringLiteral("qrc:/player_test.qml")));
     auto *page = qobject_cast<QQuickItem *>(component.createWithInitialProperties({{"videoId", id}}));
     if (!page) {
         qWarning() << component.errors();
@@ -202,8 +203,8 @@ void TestHighlightPlayer::openAndCloseTenTimes()
     for (int i = 0; i < 10; ++i)
         cycle();
     const qint64 after = residentKb();
-    qCInfo(lcTest, "resident memory after the first cycle %lld kB, after ten more %lld kB (%+.1f %%)", before, after,
-          100.0 * double(after - before) / double(before));
+    qCInfo(lcTest, "resident memory after the first cycle %lld kB, after ten more %lld kB (%+.1f %%)", before,
+           after, 100.0 * double(after - before) / double(before));
     QVERIFY(before > 0);
     QVERIFY2(after <= before * 1.10, qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(after)));
 }

@@ -59,7 +59,8 @@ QQuickItem *AppDriver::find(const char *name, QQuickItem *from) const
 void AppDriver::bringIntoView(QQuickItem *item)
 {
     for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable") || p->property("flickableDirection").toInt() == 1 /* horizontal */)
+        if (!p->inherits("QQuickFlickable") ||
+            p->property("flickableDirection").toInt() == 1 /* horizontal */)
             continue;
         auto *content = p->property("contentItem").value<QQuickItem *>();
         const QPointF at = item->mapToItem(content, QPointF(0, item->height() / 2));
@@ -75,7 +76,8 @@ void AppDriver::click(QQuickItem *item)
     bringIntoView(item);
     QCoreApplication::processEvents();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QVERIFY2(QRectF(0, 0, m_window->width(), m_window->height()).contains(centre), qPrintable(item->objectName()));
+    QVERIFY2(QRectF(0, 0, m_window->width(), m_window->height()).contains(centre),
+             qPrintable(item->objectName()));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
@@ -99,12 +101,14 @@ void AppDriver::shot(const char *name) const
         return;
     const QString layout = qEnvironmentVariable("ORVANE_LAYOUT", QStringLiteral("phone"));
     QTest::qWait(1000); // pictures fade in
-    m_window->grabWindow().save(QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), layout)));
+    m_window->grabWindow().save(
+        QDir(dir).filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), layout)));
 }
 
 bool AppDriver::settled() const
 {
-    return m_nav->phaseOf(m_nav->topRouteId()) == int(orvane::Navigator::Active) && m_nav->count() == m_nav->depth();
+    return m_nav->phaseOf(m_nav->topRouteId()) == int(orvane::Navigator::Active) &&
+           m_nav->count() == m_nav->depth();
 }
 
 void AppDriver::reachLogin()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QSize>
 #include <QQmlApplicationEngine>
+#include <QSize>
 #include <QString>
 
 #include <memory>

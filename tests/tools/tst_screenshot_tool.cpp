@@ -77,9 +77,9 @@ void TestScreenshotTool::dashboardColumns()
     tool.setProcessEnvironment(env);
     tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     tool.start(QStringLiteral(ORVANE_SCREENSHOT_TOOL),
-               QStringList{QStringLiteral("--screen"), QStringLiteral("DashboardScreen"), QStringLiteral("--size"),
-                           QStringLiteral("1300x900"), QStringLiteral("--wait"), QStringLiteral("4000"),
-                           QStringLiteral("--out"), out} +
+               QStringList{QStringLiteral("--screen"), QStringLiteral("DashboardScreen"),
+                           QStringLiteral("--size"), QStringLiteral("1300x900"), QStringLiteral("--wait"),
+                           QStringLiteral("4000"), QStringLiteral("--out"), out} +
                    flags);
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 0);

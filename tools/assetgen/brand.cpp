@@ -118,7 +118,8 @@ QImage manHair()
         QPainterPath strand;
         smoothThrough(strand, lerp(outer, inner, i / 6.0));
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(i % 2 ? tint(kPink, 0.30) : tint(kPurple, 0.24), i % 2 ? 4 : 3, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(i % 2 ? tint(kPink, 0.30) : tint(kPurple, 0.24), i % 2 ? 4 : 3, Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawPath(strand);
     }
     p.setPen(QPen(tint(kPurple, 0.30), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -127,9 +128,25 @@ QImage manHair()
 
     // Face profile line: forehead, nose, lips, chin, neck.
     QPainterPath face;
-    smoothThrough(face, {{300, 190}, {262, 232}, {244, 290}, {238, 330}, {222, 362}, {200, 404}, {198, 418},
-                         {214, 428}, {210, 446}, {204, 454}, {214, 464}, {208, 474}, {214, 490}, {210, 512},
-                         {226, 536}, {258, 552}, {266, 590}, {268, 650}, {256, 716}});
+    smoothThrough(face, {{300, 190},
+                         {262, 232},
+                         {244, 290},
+                         {238, 330},
+                         {222, 362},
+                         {200, 404},
+                         {198, 418},
+                         {214, 428},
+                         {210, 446},
+                         {204, 454},
+                         {214, 464},
+                         {208, 474},
+                         {214, 490},
+                         {210, 512},
+                         {226, 536},
+                         {258, 552},
+                         {266, 590},
+                         {268, 650},
+                         {256, 716}});
     p.setPen(QPen(tint(kPurple, 0.32), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(face);
     // Closed eye with lashes and a touch of blush.
@@ -211,7 +228,8 @@ QImage cutter()
     p.setPen(QPen(tint(kPink, 0.34), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(tint(kPink, 0.12));
     for (int i = 0; i < 9; ++i)
-        p.drawLine(QPointF(-0.5 * s + i * 0.125 * s, -1.32 * s), QPointF(-0.5 * s + i * 0.125 * s, -1.45 * s));
+        p.drawLine(QPointF(-0.5 * s + i * 0.125 * s, -1.32 * s),
+                   QPointF(-0.5 * s + i * 0.125 * s, -1.45 * s));
     p.drawPath(head);
     p.setBrush(tint(kPurple, 0.08));
     p.drawPath(clipperBody(QPointF(0, 0.02 * s), s));
@@ -225,7 +243,8 @@ QImage cutter()
     p.restore();
 
     // Big open scissors in front.
-    scissors(p, QPointF(285, 380), 250, -32, 30, QBrush(tint(kPurple, 0.10)), QBrush(tint(kPink, 0.09)), line);
+    scissors(p, QPointF(285, 380), 250, -32, 30, QBrush(tint(kPurple, 0.10)), QBrush(tint(kPink, 0.09)),
+             line);
     p.setPen(Qt::NoPen);
     p.setBrush(tint(kPink, 0.28));
     p.drawPath(sparkle(QPointF(520, 120), 22));
@@ -267,11 +286,11 @@ QImage placeholder(int w, int h)
     p.setPen(Qt::NoPen);
     p.setBrush(withAlpha(Qt::white, 0.9));
     p.drawEllipse(c, r, r);
-    scissors(p, scissorsPivotFor(c, r * 1.1, -40, 34), r * 1.1, -40, 34, QBrush(tint(kPink, 0.42)), QBrush(tint(kPurple, 0.30)));
+    scissors(p, scissorsPivotFor(c, r * 1.1, -40, 34), r * 1.1, -40, 34, QBrush(tint(kPink, 0.42)),
+             QBrush(tint(kPurple, 0.30)));
     p.end();
     return img;
 }
-
 
 void whiteBadge(QPainter &p, QPointF c, qreal r)
 {
@@ -312,9 +331,15 @@ QImage introC()
     p.drawEllipse(c, 215, 190);
     whiteBadge(p, c, 118);
     emoji(p, QStringLiteral("woman-getting-haircut-medium-light"), c, 160);
-    const struct { QPointF at; const char *name; qreal rot; } around[] = {
-        {{150, 150}, "scissors", -12}, {{555, 140}, "nail-polish", 10},
-        {{140, 455}, "lipstick", -8},  {{560, 455}, "hair-pick", 14},
+    const struct {
+        QPointF at;
+        const char *name;
+        qreal rot;
+    } around[] = {
+        {{150, 150}, "scissors", -12},
+        {{555, 140}, "nail-polish", 10},
+        {{140, 455}, "lipstick", -8},
+        {{560, 455}, "hair-pick", 14},
     };
     for (const auto &a : around) {
         whiteBadge(p, a.at, 72);
@@ -341,12 +366,14 @@ void card(QPainter &p, const QRectF &r, qreal radius)
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
     p.setBrush(QColor(0xF6, 0xC9, 0x5B));
-    p.drawRoundedRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.28, r.width() * 0.16,
-                             r.height() * 0.22), 4, 4);
+    p.drawRoundedRect(
+        QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.28, r.width() * 0.16, r.height() * 0.22),
+        4, 4);
     p.setBrush(withAlpha(Qt::white, 0.75));
     for (int i = 0; i < 4; ++i)
         p.drawRoundedRect(QRectF(r.left() + r.width() * (0.1 + i * 0.2), r.top() + r.height() * 0.64,
-                                 r.width() * 0.15, r.height() * 0.08), 3, 3);
+                                 r.width() * 0.15, r.height() * 0.08),
+                          3, 3);
     p.setBrush(withAlpha(Qt::white, 0.35));
     p.drawEllipse(QPointF(r.right() - r.width() * 0.2, r.top() + r.height() * 0.32), r.height() * 0.14,
                   r.height() * 0.14);
@@ -396,12 +423,14 @@ QImage introB()
     p.setBrush(tint(kPink, 0.12));
     p.drawRoundedRect(QRectF(screen.left() + 16, screen.top() + 34, screen.width() - 32, 64), 16, 16);
     p.setBrush(kPink);
-    p.drawPath(textPath(QStringLiteral("$ 48.00"), quicksand(34), QPointF(screen.left() + 32, screen.top() + 78)));
+    p.drawPath(
+        textPath(QStringLiteral("$ 48.00"), quicksand(34), QPointF(screen.left() + 32, screen.top() + 78)));
     card(p, QRectF(screen.left() + 16, screen.top() + 118, screen.width() - 32, 132), 16);
     p.setBrush(tint(kPurple, 0.14));
     for (int i = 0; i < 3; ++i)
-        p.drawRoundedRect(QRectF(screen.left() + 16, screen.top() + 272 + i * 26, (screen.width() - 32) * (1 - i * 0.22),
-                                 12), 6, 6);
+        p.drawRoundedRect(QRectF(screen.left() + 16, screen.top() + 272 + i * 26,
+                                 (screen.width() - 32) * (1 - i * 0.22), 12),
+                          6, 6);
     p.setBrush(kPink);
     const QRectF pay(screen.left() + 16, screen.bottom() - 70, screen.width() - 32, 50);
     p.drawRoundedRect(pay, 25, 25);
@@ -510,9 +539,15 @@ void confetti(QPainter &p, QPointF c, qreal spread, int count)
         p.translate(at);
         p.rotate(i * 37);
         switch (i % 3) {
-        case 0: p.drawRoundedRect(QRectF(-9, -4, 18, 8), 3, 3); break;
-        case 1: p.drawEllipse(QPointF(0, 0), 6, 6); break;
-        default: p.drawPath(sparkle(QPointF(0, 0), 11)); break;
+        case 0:
+            p.drawRoundedRect(QRectF(-9, -4, 18, 8), 3, 3);
+            break;
+        case 1:
+            p.drawEllipse(QPointF(0, 0), 6, 6);
+            break;
+        default:
+            p.drawPath(sparkle(QPointF(0, 0), 11));
+            break;
         }
         p.restore();
     }
@@ -636,7 +671,8 @@ QImage addImages()
 QByteArray coupon()
 {
     // Written by hand: a ticket with side notches, a perforation and a percent sign; plain SVG Tiny.
-    return QByteArray(R"svg(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="240" height="120" viewBox="0 0 240 120">
+    return QByteArray(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="240" height="120" viewBox="0 0 240 120">
   <defs>
     <linearGradient id="ticket" x1="0" y1="0" x2="240" y2="120" gradientUnits="userSpaceOnUse">
       <stop offset="0" stop-color="#DC349E"/>

@@ -15,12 +15,20 @@ namespace {
 // Soft base colours that the catalogue cycles through; all sit between the brand pink and purple.
 QColor swatch(int i)
 {
-    static const QColor list[] = {kPink,        kPurple, QColor(0xF2, 0x8C, 0x8C), mix(kPink, kPurple, 0.5),
-                                  QColor(0xE8, 0x4A, 0x7A), QColor(0x9B, 0x7F, 0xE0), QColor(0xF4, 0xA2, 0x6B)};
+    static const QColor list[] = {kPink,
+                                  kPurple,
+                                  QColor(0xF2, 0x8C, 0x8C),
+                                  mix(kPink, kPurple, 0.5),
+                                  QColor(0xE8, 0x4A, 0x7A),
+                                  QColor(0x9B, 0x7F, 0xE0),
+                                  QColor(0xF4, 0xA2, 0x6B)};
     return list[((i % 7) + 7) % 7];
 }
 
-QString e(const char *name) { return QString::fromLatin1(name); }
+QString e(const char *name)
+{
+    return QString::fromLatin1(name);
+}
 
 void sparkles(QPainter &p, const QRectF &r, int seed, const QColor &colour, qreal size)
 {
@@ -118,7 +126,8 @@ QImage scene(int w, int h, const Scene &s, int layout, int seed)
         p.setBrush(withAlpha(base, 0.18));
         for (int i = 0; i < 5; ++i)
             for (int j = 0; j < 3; ++j)
-                p.drawEllipse(QPointF(u * (0.07 + j * 0.06), h - u * (0.07 + i * 0.06)), u * 0.012, u * 0.012);
+                p.drawEllipse(QPointF(u * (0.07 + j * 0.06), h - u * (0.07 + i * 0.06)), u * 0.012,
+                              u * 0.012);
         shadow(p, c + QPointF(0, u * 0.3), u * 0.6, u * 0.1, 0.2);
         p.setBrush(Qt::white);
         p.drawEllipse(c + QPointF(0, u * 0.27), u * 0.3, u * 0.07);
@@ -162,9 +171,11 @@ void person(QPainter &p, const QString &portrait, QPointF at, qreal s, const QCo
     const QPointF neck = at + QPointF(s * 0.5, s * 0.92);
     QPainterPath body;
     body.moveTo(neck + QPointF(-s * 0.42, s * 0.75));
-    body.cubicTo(neck + QPointF(-s * 0.44, s * 0.1), neck + QPointF(-s * 0.3, -s * 0.02), neck + QPointF(-s * 0.1, -s * 0.04));
+    body.cubicTo(neck + QPointF(-s * 0.44, s * 0.1), neck + QPointF(-s * 0.3, -s * 0.02),
+                 neck + QPointF(-s * 0.1, -s * 0.04));
     body.lineTo(neck + QPointF(s * 0.1, -s * 0.04));
-    body.cubicTo(neck + QPointF(s * 0.3, -s * 0.02), neck + QPointF(s * 0.44, s * 0.1), neck + QPointF(s * 0.42, s * 0.75));
+    body.cubicTo(neck + QPointF(s * 0.3, -s * 0.02), neck + QPointF(s * 0.44, s * 0.1),
+                 neck + QPointF(s * 0.42, s * 0.75));
     body.closeSubpath();
     QLinearGradient g(neck, neck + QPointF(0, s * 0.6));
     g.setColorAt(0, clothes);
@@ -198,9 +209,15 @@ QImage portrait(const QString &name, int w, int h, int colour, int seed)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withAlpha(base, 0.25), u * 0.008, Qt::DashLine));
     p.drawEllipse(head, s * 0.54, s * 0.54);
-    sparkles(p, r.adjusted(u * 0.05, u * 0.05, -u * 0.05, -u * 0.05), seed, withAlpha(Qt::white, 0.95), u * 0.05);
-    const QColor clothes[] = {kPurple, kPink, QColor(0x3d, 0x2a, 0x5c), QColor(0xF2, 0x8C, 0x8C), mix(kPink, kPurple, 0.5),
-                              QColor(0xF7, 0xF2, 0xFA), QColor(0x2e, 0x8b, 0x8b)};
+    sparkles(p, r.adjusted(u * 0.05, u * 0.05, -u * 0.05, -u * 0.05), seed, withAlpha(Qt::white, 0.95),
+             u * 0.05);
+    const QColor clothes[] = {kPurple,
+                              kPink,
+                              QColor(0x3d, 0x2a, 0x5c),
+                              QColor(0xF2, 0x8C, 0x8C),
+                              mix(kPink, kPurple, 0.5),
+                              QColor(0xF7, 0xF2, 0xFA),
+                              QColor(0x2e, 0x8b, 0x8b)};
     person(p, name, at, s, clothes[seed % 7]);
     if (w > h * 1.1) {
         emoji(p, e(seed % 2 ? "scissors" : "hair-pick"), QPointF(w * 0.16, h * 0.7), u * 0.26, -18);
@@ -213,8 +230,8 @@ QImage portrait(const QString &name, int w, int h, int colour, int seed)
 // --- products ----------------------------------------------------------------------------------
 
 // A gradient across a rounded body lit from the side: darker edges, a highlight left of centre.
-QLinearGradient sideLit(QPointF left, QPointF right, const QColor &c, int leftDark, qreal highlightAt, int light,
-                        int rightDark)
+QLinearGradient sideLit(QPointF left, QPointF right, const QColor &c, int leftDark, qreal highlightAt,
+                        int light, int rightDark)
 {
     QLinearGradient g(left, right);
     g.setColorAt(0, c.darker(leftDark));
@@ -224,7 +241,8 @@ QLinearGradient sideLit(QPointF left, QPointF right, const QColor &c, int leftDa
 }
 
 // A cream label plate with its text centred, shrunk until it fits.
-void labelPlate(QPainter &p, const QRectF &tag, qreal radius, const QString &label, int pixelSize, const QColor &ink)
+void labelPlate(QPainter &p, const QRectF &tag, qreal radius, const QString &label, int pixelSize,
+                const QColor &ink)
 {
     p.setBrush(QColor(0xFF, 0xFB, 0xF5));
     p.drawRoundedRect(tag, radius, radius);
@@ -238,8 +256,8 @@ void labelPlate(QPainter &p, const QRectF &tag, qreal radius, const QString &lab
 }
 
 // A glass bottle with a cap and a label, standing on `base` (its bottom centre).
-void bottle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &glass, const QColor &cap, const QString &label,
-            bool dropper)
+void bottle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &glass, const QColor &cap,
+            const QString &label, bool dropper)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -261,7 +279,8 @@ void bottle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &glass, co
     p.drawPath(glassPath);
     // Shine.
     p.setBrush(withAlpha(Qt::white, 0.35));
-    p.drawRoundedRect(QRectF(body.left() + w * 0.12, body.top() + shoulder * 0.9, w * 0.1, h * 0.42), w * 0.05, w * 0.05);
+    p.drawRoundedRect(QRectF(body.left() + w * 0.12, body.top() + shoulder * 0.9, w * 0.1, h * 0.42),
+                      w * 0.05, w * 0.05);
     // Label.
     labelPlate(p, QRectF(body.left() + w * 0.1, body.top() + h * 0.26, w * 0.8, h * 0.3), w * 0.04, label,
                qRound(w * 0.15), glass.darker(170));
@@ -269,13 +288,16 @@ void bottle(QPainter &p, QPointF base, qreal w, qreal h, const QColor &glass, co
     const qreal capTop = body.top() - neckH;
     if (dropper) {
         p.setBrush(cap);
-        p.drawRoundedRect(QRectF(base.x() - neckW * 0.65, capTop - h * 0.1, neckW * 1.3, h * 0.11), w * 0.03, w * 0.03);
+        p.drawRoundedRect(QRectF(base.x() - neckW * 0.65, capTop - h * 0.1, neckW * 1.3, h * 0.11), w * 0.03,
+                          w * 0.03);
         p.setBrush(cap.darker(115));
-        p.drawRoundedRect(QRectF(base.x() - neckW * 0.42, capTop - h * 0.3, neckW * 0.84, h * 0.22), neckW * 0.42,
-                          neckW * 0.42);
+        p.drawRoundedRect(QRectF(base.x() - neckW * 0.42, capTop - h * 0.3, neckW * 0.84, h * 0.22),
+                          neckW * 0.42, neckW * 0.42);
     } else {
-        p.setBrush(sideLit(QPointF(base.x() - neckW, 0), QPointF(base.x() + neckW, 0), cap, 130, 0.4, 120, 140));
-        p.drawRoundedRect(QRectF(base.x() - neckW * 0.62, capTop - h * 0.16, neckW * 1.24, h * 0.17), w * 0.04, w * 0.04);
+        p.setBrush(
+            sideLit(QPointF(base.x() - neckW, 0), QPointF(base.x() + neckW, 0), cap, 130, 0.4, 120, 140));
+        p.drawRoundedRect(QRectF(base.x() - neckW * 0.62, capTop - h * 0.16, neckW * 1.24, h * 0.17),
+                          w * 0.04, w * 0.04);
     }
     p.restore();
 }
@@ -372,7 +394,8 @@ QImage arrival(int index)
     switch (index) {
     case 0: // Diamond Facial Kit: a cream jar, a serum and a gem.
         tub(p, stand + QPointF(-55, 0), 130, QColor(0xEE, 0xF2, 0xFF), QColor(0x7B, 0x9E, 0xE8), e("FACIAL"));
-        bottle(p, stand + QPointF(60, 0), 70, 170, QColor(0xC9, 0xD6, 0xFA), QColor(0x5A, 0x6F, 0xC0), e("KIT"), true);
+        bottle(p, stand + QPointF(60, 0), 70, 170, QColor(0xC9, 0xD6, 0xFA), QColor(0x5A, 0x6F, 0xC0),
+               e("KIT"), true);
         emoji(p, e("gem-stone"), stand + QPointF(135, -20), 70, 10);
         break;
     case 1: // Argan Hair Oil: an amber bottle with a drop and a leaf.
@@ -395,9 +418,11 @@ QImage arrival(int index)
         emoji(p, e("lipstick"), stand + QPointF(105, -62), 120);
         break;
     case 5: // Gel Polish Trio: three bottles of polish.
-        bottle(p, stand + QPointF(-85, 0), 62, 130, QColor(0xE2, 0x3B, 0x6E), QColor(0x2b, 0x1d, 0x2a), e("GEL"), false);
+        bottle(p, stand + QPointF(-85, 0), 62, 130, QColor(0xE2, 0x3B, 0x6E), QColor(0x2b, 0x1d, 0x2a),
+               e("GEL"), false);
         bottle(p, stand, 70, 150, QColor(0xB0, 0x4F, 0xD8), QColor(0x2b, 0x1d, 0x2a), e("GEL"), false);
-        bottle(p, stand + QPointF(85, 0), 62, 130, QColor(0xF2, 0x8C, 0xB0), QColor(0x2b, 0x1d, 0x2a), e("GEL"), false);
+        bottle(p, stand + QPointF(85, 0), 62, 130, QColor(0xF2, 0x8C, 0xB0), QColor(0x2b, 0x1d, 0x2a),
+               e("GEL"), false);
         break;
     case 6: // Lavender Body Oil: a lilac bottle with lavender.
         bottle(p, stand, 105, 240, QColor(0xB3, 0x9D, 0xEB), QColor(0xF2, 0xF2, 0xF2), e("LAVENDER"), false);
@@ -429,7 +454,8 @@ QImage banner(const QString &title, const QString &line, const char *main, const
     QImage img = canvas(w, h, Qt::white);
     QPainter p;
     begin(p, img);
-    const QColor from[] = {kPink, kPurple, QColor(0xE8, 0x4A, 0x7A), QColor(0x4b, 0x1f, 0x8a), mix(kPink, kPurple, 0.4), kPink};
+    const QColor from[] = {
+        kPink, kPurple, QColor(0xE8, 0x4A, 0x7A), QColor(0x4b, 0x1f, 0x8a), mix(kPink, kPurple, 0.4), kPink};
     const QColor to[] = {kPurple, kPink, kPurple, kPink, QColor(0x9B, 0x7F, 0xE0), QColor(0xF4, 0x8C, 0x6B)};
     gradientBackground(p, img.rect(), from[style], to[style], 20 + style * 12);
     p.setPen(Qt::NoPen);
@@ -479,10 +505,18 @@ QImage banner(const QString &title, const QString &line, const char *main, const
 
 void addCatalogueJobs(QList<Job> &jobs)
 {
-    const struct { const char *slug; const char *emoji; } categories[] = {
-        {"haircut", "scissors"},     {"hair_color", "paintbrush"},  {"facial", "lotion-bottle"},
-        {"manicure", "nail-polish"}, {"pedicure", "foot-medium-light"}, {"makeup", "lipstick"},
-        {"massage", "woman-getting-massage-medium-light"}, {"waxing", "honey-pot"},
+    const struct {
+        const char *slug;
+        const char *emoji;
+    } categories[] = {
+        {"haircut", "scissors"},
+        {"hair_color", "paintbrush"},
+        {"facial", "lotion-bottle"},
+        {"manicure", "nail-polish"},
+        {"pedicure", "foot-medium-light"},
+        {"makeup", "lipstick"},
+        {"massage", "woman-getting-massage-medium-light"},
+        {"waxing", "honey-pot"},
         {"bridal", "woman-with-veil-medium-light"},
     };
     int i = 0;
@@ -490,30 +524,64 @@ void addCatalogueJobs(QList<Job> &jobs)
         const int colour = i++;
         const char *name = c.emoji;
         jobs << Job{QStringLiteral("images/category/%1.png").arg(QLatin1String(c.slug)),
-                    [name, colour] { return category(name, colour); }, {}};
+                    [name, colour] { return category(name, colour); },
+                    {}};
     }
 
-    const struct { const char *slug; QList<Scene> scenes; } services[] = {
-        {"haircut", {{"scissors", "hair-pick", 0}, {"woman-getting-haircut-medium-light", "scissors", 1},
-                     {"hair-pick", "sparkles", 5}, {"barber-pole", "scissors", 3},
-                     {"man-getting-haircut-medium", "razor", 2}, {"person-getting-haircut-light", "mirror", 4}}},
-        {"hair_color", {{"paintbrush", "test-tube", 1}, {"woman-red-hair-light", "paintbrush", 0},
-                        {"test-tube", "droplet", 3}, {"rainbow", "paintbrush", 5},
-                        {"woman-blonde-hair-medium-light", "sparkles", 6}}},
-        {"facial", {{"relieved-face", "cucumber", 2}, {"lotion-bottle", "herb", 0}, {"sponge", "soap", 5},
-                    {"jar", "leafy-green", 1}, {"cucumber", "droplet", 3}}},
-        {"manicure", {{"nail-polish", "sparkles", 4}, {"hand-with-fingers-splayed-light", "nail-polish", 1},
-                      {"gem-stone", "nail-polish", 0}, {"nail-polish", "cherry-blossom", 5}}},
-        {"pedicure", {{"foot-medium-light", "nail-polish", 6}, {"bathtub", "soap", 3},
-                      {"footprints", "sparkles", 0}, {"soap", "sponge", 1}}},
-        {"makeup", {{"lipstick", "kiss-mark", 0}, {"kiss-mark", "sparkles", 4}, {"mirror", "lipstick", 1},
-                    {"handbag", "lipstick", 5}, {"mirror", "sparkles", 2}}},
-        {"massage", {{"woman-getting-massage-medium-light", "candle", 3}, {"man-getting-massage-light", "herb", 1},
-                     {"candle", "white-flower", 0}, {"lotion-bottle", "blossom", 5}}},
-        {"waxing", {{"honey-pot", "sparkles", 6}, {"razor", "droplet", 1}, {"honey-pot", "tulip", 0},
-                    {"lotion-bottle", "honey-pot", 4}}},
-        {"bridal", {{"woman-with-veil-medium-light", "bouquet", 0}, {"ring", "sparkles", 1},
-                    {"bouquet", "ring", 4}, {"wedding", "crown", 5}}},
+    const struct {
+        const char *slug;
+        QList<Scene> scenes;
+    } services[] = {
+        {"haircut",
+         {{"scissors", "hair-pick", 0},
+          {"woman-getting-haircut-medium-light", "scissors", 1},
+          {"hair-pick", "sparkles", 5},
+          {"barber-pole", "scissors", 3},
+          {"man-getting-haircut-medium", "razor", 2},
+          {"person-getting-haircut-light", "mirror", 4}}},
+        {"hair_color",
+         {{"paintbrush", "test-tube", 1},
+          {"woman-red-hair-light", "paintbrush", 0},
+          {"test-tube", "droplet", 3},
+          {"rainbow", "paintbrush", 5},
+          {"woman-blonde-hair-medium-light", "sparkles", 6}}},
+        {"facial",
+         {{"relieved-face", "cucumber", 2},
+          {"lotion-bottle", "herb", 0},
+          {"sponge", "soap", 5},
+          {"jar", "leafy-green", 1},
+          {"cucumber", "droplet", 3}}},
+        {"manicure",
+         {{"nail-polish", "sparkles", 4},
+          {"hand-with-fingers-splayed-light", "nail-polish", 1},
+          {"gem-stone", "nail-polish", 0},
+          {"nail-polish", "cherry-blossom", 5}}},
+        {"pedicure",
+         {{"foot-medium-light", "nail-polish", 6},
+          {"bathtub", "soap", 3},
+          {"footprints", "sparkles", 0},
+          {"soap", "sponge", 1}}},
+        {"makeup",
+         {{"lipstick", "kiss-mark", 0},
+          {"kiss-mark", "sparkles", 4},
+          {"mirror", "lipstick", 1},
+          {"handbag", "lipstick", 5},
+          {"mirror", "sparkles", 2}}},
+        {"massage",
+         {{"woman-getting-massage-medium-light", "candle", 3},
+          {"man-getting-massage-light", "herb", 1},
+          {"candle", "white-flower", 0},
+          {"lotion-bottle", "blossom", 5}}},
+        {"waxing",
+         {{"honey-pot", "sparkles", 6},
+          {"razor", "droplet", 1},
+          {"honey-pot", "tulip", 0},
+          {"lotion-bottle", "honey-pot", 4}}},
+        {"bridal",
+         {{"woman-with-veil-medium-light", "bouquet", 0},
+          {"ring", "sparkles", 1},
+          {"bouquet", "ring", 4},
+          {"wedding", "crown", 5}}},
     };
     int seed = 0;
     for (const auto &cat : services) {
@@ -521,20 +589,30 @@ void addCatalogueJobs(QList<Job> &jobs)
             const Scene sc = cat.scenes[n];
             const int layout = n + seed, sd = seed++;
             jobs << Job{QStringLiteral("images/service/%1_%2.png").arg(QLatin1String(cat.slug)).arg(n + 1),
-                        [sc, layout, sd] { return scene(320, 320, sc, layout, sd); }, {}};
+                        [sc, layout, sd] { return scene(320, 320, sc, layout, sd); },
+                        {}};
         }
     }
 
     for (int k = 1; k <= 8; ++k)
         jobs << Job{QStringLiteral("images/specialist/specialist_%1.jpg").arg(k),
-                    [k] { return portrait(QStringLiteral("specialist_%1").arg(k), 400, 400, k, k); }, {}};
+                    [k] { return portrait(QStringLiteral("specialist_%1").arg(k), 400, 400, k, k); },
+                    {}};
     jobs << Job{QStringLiteral("user_profile.jpg"),
-                [] { return portrait(QStringLiteral("user_profile"), 400, 400, 3, 4); }, {}};
+                [] { return portrait(QStringLiteral("user_profile"), 400, 400, 3, 4); },
+                {}};
 
     for (int k = 0; k < 8; ++k)
-        jobs << Job{QStringLiteral("images/extra/arrival_%1.jpg").arg(QChar(u'a' + k)), [k] { return arrival(k); }, {}};
+        jobs << Job{QStringLiteral("images/extra/arrival_%1.jpg").arg(QChar(u'a' + k)),
+                    [k] { return arrival(k); },
+                    {}};
 
-    const struct { const char *title; const char *line; const char *main; const char *second; } banners[] = {
+    const struct {
+        const char *title;
+        const char *line;
+        const char *main;
+        const char *second;
+    } banners[] = {
         {"20% off colour", "Fresh shades this month", "paintbrush", "test-tube"},
         {"Spa rituals", "Massage, aromas and calm", "woman-getting-massage-medium-light", "candle"},
         {"Bridal looks", "Hair, makeup and nails", "woman-with-veil-medium-light", "ring"},
@@ -546,7 +624,8 @@ void addCatalogueJobs(QList<Job> &jobs)
         const auto b = banners[k];
         jobs << Job{QStringLiteral("images/banner/banner_%1.jpg").arg(k + 1),
                     [b, k] {
-                        return banner(QString::fromLatin1(b.title), QString::fromLatin1(b.line), b.main, b.second, k);
+                        return banner(QString::fromLatin1(b.title), QString::fromLatin1(b.line), b.main,
+                                      b.second, k);
                     },
                     {}};
     }
@@ -557,15 +636,22 @@ void addCatalogueJobs(QList<Job> &jobs)
     for (int k = 0; k < 12; ++k) {
         const QSize sz = sizes[k];
         jobs << Job{QStringLiteral("images/extra/gallery/style%1.jpg").arg(k + 1),
-                    [k, sz] { return portrait(QStringLiteral("style%1").arg(k + 1), sz.width(), sz.height(), k, k + 2); },
+                    [k, sz] {
+                        return portrait(QStringLiteral("style%1").arg(k + 1), sz.width(), sz.height(), k,
+                                        k + 2);
+                    },
                     {}};
     }
 
     // The specialist page's picture is the first specialist (the sample it names), as in the lists.
     jobs << Job{QStringLiteral("images/extra/hair_cut_a.jpg"),
-                [] { return portrait(QStringLiteral("specialist_1"), 800, 450, 1, 1); }, {}};
+                [] { return portrait(QStringLiteral("specialist_1"), 800, 450, 1, 1); },
+                {}};
     jobs << Job{QStringLiteral("images/facial/signature.png"),
-                [] { return scene(400, 400, Scene{"relieved-face", "cucumber", 0}, 1, 9); }, {}};
+                [] {
+                    return scene(400, 400, Scene{"relieved-face", "cucumber", 0}, 1, 9);
+                },
+                {}};
 }
 
 } // namespace assetgen

@@ -20,19 +20,21 @@ int main(int argc, char **argv)
     // Checking aid: renders an SVG with Qt's own renderer, as the app will draw it.
     if (argc == 5 && QByteArray(argv[1]) == "--render-svg") {
         QSvgRenderer svg(QString::fromLocal8Bit(argv[2]));
-        QImage out(QByteArray(argv[4]).toInt(), QByteArray(argv[4]).toInt() * svg.viewBoxF().height()
-                       / svg.viewBoxF().width(), QImage::Format_ARGB32_Premultiplied);
+        QImage out(QByteArray(argv[4]).toInt(),
+                   QByteArray(argv[4]).toInt() * svg.viewBoxF().height() / svg.viewBoxF().width(),
+                   QImage::Format_ARGB32_Premultiplied);
         out.fill(Qt::white);
         QPainter p(&out);
         svg.render(&p);
         p.end();
         return out.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
-    const QString root = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ORVANE_REPO_ROOT))
-                             .absolutePath();
+    const QString root =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ORVANE_REPO_ROOT)).absolutePath();
     const QString filter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     for (const char *font : {"Quicksand-Bold.ttf", "Quicksand-Medium.ttf"}) {
-        if (QFontDatabase::addApplicationFont(root + QStringLiteral("/assets/fonts/") + QLatin1String(font)) < 0) {
+        if (QFontDatabase::addApplicationFont(root + QStringLiteral("/assets/fonts/") + QLatin1String(font)) <
+            0) {
             std::fprintf(stderr, "cannot load font %s under %s\n", font, qPrintable(root));
             return 1;
         }

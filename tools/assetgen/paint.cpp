@@ -19,10 +19,14 @@ QString g_sourceRoot;
 QColor mix(const QColor &a, const QColor &b, qreal t)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+                            a.blueF() + (b.blueF() - a.blueF()) * t,
+                            a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
-QColor tint(const QColor &c, qreal t) { return mix(Qt::white, c, t); }
+QColor tint(const QColor &c, qreal t)
+{
+    return mix(Qt::white, c, t);
+}
 
 QColor withAlpha(QColor c, qreal a)
 {
@@ -30,8 +34,14 @@ QColor withAlpha(QColor c, qreal a)
     return c;
 }
 
-void setSourceRoot(const QString &toolDir) { g_sourceRoot = toolDir + QStringLiteral("/sources/"); }
-QString sourcePath(const QString &relative) { return g_sourceRoot + relative; }
+void setSourceRoot(const QString &toolDir)
+{
+    g_sourceRoot = toolDir + QStringLiteral("/sources/");
+}
+QString sourcePath(const QString &relative)
+{
+    return g_sourceRoot + relative;
+}
 
 QImage canvas(int w, int h, const QColor &fill)
 {
@@ -151,7 +161,8 @@ void smoothThrough(QPainterPath &path, const QVector<QPointF> &pts)
     else
         path.lineTo(pts[0]);
     for (int i = 0; i + 1 < pts.size(); ++i) {
-        const QPointF p0 = pts[qMax(0, i - 1)], p1 = pts[i], p2 = pts[i + 1], p3 = pts[qMin(int(pts.size()) - 1, i + 2)];
+        const QPointF p0 = pts[qMax(0, i - 1)], p1 = pts[i], p2 = pts[i + 1],
+                      p3 = pts[qMin(int(pts.size()) - 1, i + 2)];
         path.cubicTo(p1 + (p2 - p0) / 6, p2 - (p3 - p1) / 6, p2);
     }
 }
@@ -198,8 +209,8 @@ QPainterPath scissorsPiece(qreal len, bool mirrored, qreal open)
     return t.map(piece);
 }
 
-void scissors(QPainter &p, QPointF pivot, qreal len, qreal angle, qreal open, const QBrush &a, const QBrush &b,
-              const QPen &pen)
+void scissors(QPainter &p, QPointF pivot, qreal len, qreal angle, qreal open, const QBrush &a,
+              const QBrush &b, const QPen &pen)
 {
     p.save();
     p.translate(pivot);
@@ -218,7 +229,8 @@ QPointF scissorsPivotFor(QPointF centre, qreal len, qreal angle, qreal open)
 {
     QTransform t;
     t.rotate(angle);
-    const QRectF b = t.map(scissorsPiece(len, true, open).united(scissorsPiece(len, false, open))).boundingRect();
+    const QRectF b =
+        t.map(scissorsPiece(len, true, open).united(scissorsPiece(len, false, open))).boundingRect();
     return centre - b.center();
 }
 
@@ -261,7 +273,8 @@ bool savePng(const QImage &img, const QString &path)
     ensureDir(path);
     QImageWriter w(path, "png");
     w.setQuality(0); // smallest file: PNG quality is its compression level inverted
-    const bool ok = w.write(img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
+    const bool ok =
+        w.write(img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
     if (!ok)
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(w.errorString()));
     return ok;

@@ -39,8 +39,8 @@ QVector<QPointF> lerp(const QVector<QPointF> &a, const QVector<QPointF> &b, qrea
 
 // Scissors at `pivot`, blade length `len`, turned by `angle` degrees, blades open by `open` degrees.
 QPainterPath scissorsPiece(qreal len, bool mirrored, qreal open);
-void scissors(QPainter &p, QPointF pivot, qreal len, qreal angle, qreal open, const QBrush &a, const QBrush &b,
-              const QPen &pen = Qt::NoPen);
+void scissors(QPainter &p, QPointF pivot, qreal len, qreal angle, qreal open, const QBrush &a,
+              const QBrush &b, const QPen &pen = Qt::NoPen);
 
 // Where to put the pivot so that the scissors' outline is centred on `centre`.
 QPointF scissorsPivotFor(QPointF centre, qreal len, qreal angle, qreal open);

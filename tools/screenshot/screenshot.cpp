@@ -1,8 +1,8 @@
 // Renders one screen of the app, by its type name, to a PNG at a given window size.
 #include "app/app_setup.h"
+#include "fake_picture_picker.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
-#include "fake_picture_picker.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
                       QStringLiteral("WxH"), QStringLiteral("450x900")});
     parser.addOption({QStringLiteral("wait"), QStringLiteral("Milliseconds to let the screen settle."),
                       QStringLiteral("ms"), QStringLiteral("1500")});
-    parser.addOption({QStringLiteral("desktop"), QStringLiteral("Lay out as on a desktop (the phone layout otherwise).")});
+    parser.addOption(
+        {QStringLiteral("desktop"), QStringLiteral("Lay out as on a desktop (the phone layout otherwise).")});
     parser.addOption({QStringLiteral("sheet"), QStringLiteral("Bottom sheet type to open over the screen."),
                       QStringLiteral("name")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file")});

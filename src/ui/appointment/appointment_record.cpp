@@ -13,9 +13,9 @@ int AppointmentRecord::appliedDiscount() const
 
 bool AppointmentRecord::operator==(const AppointmentRecord &other) const
 {
-    return appointmentId == other.appointmentId && dateTime == other.dateTime && service == other.service
-           && serviceDescription == other.serviceDescription && specialist == other.specialist
-           && specialistRating == other.specialistRating && price == other.price && discount == other.discount;
+    return appointmentId == other.appointmentId && dateTime == other.dateTime && service == other.service &&
+           serviceDescription == other.serviceDescription && specialist == other.specialist &&
+           specialistRating == other.specialistRating && price == other.price && discount == other.discount;
 }
 
 QString AppointmentRecord::dollars(int amount)

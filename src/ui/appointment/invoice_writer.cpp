@@ -144,8 +144,8 @@ bool InvoiceWriter::write(const Invoice &invoice)
     }
     // The folder too: the customer has to find the file, and it need not be Downloads.
     const QFileInfo saved(file.fileName());
-    finish(file.fileName(),
-           tr("Invoice saved as %1 in %2").arg(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath())));
+    finish(file.fileName(), tr("Invoice saved as %1 in %2")
+                                .arg(saved.fileName(), QDir::toNativeSeparators(saved.absolutePath())));
     return true;
 }
 
@@ -178,7 +178,8 @@ void InvoiceWriter::paint(QPainter &painter, const Invoice &invoice)
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(logoBox, 12, 12);
     if (!logo.isNull()) {
-        const QSizeF fitted = QSizeF(logo.size()).scaled(logoBox.size() - QSizeF(16, 16), Qt::KeepAspectRatio);
+        const QSizeF fitted =
+            QSizeF(logo.size()).scaled(logoBox.size() - QSizeF(16, 16), Qt::KeepAspectRatio);
         painter.drawImage(QRectF(logoBox.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted),
                           logo);
     }
@@ -214,7 +215,8 @@ void InvoiceWriter::paint(QPainter &painter, const Invoice &invoice)
     y += 20;
     painter.setPen(text);
     painter.setFont(invoiceFont(10, QFont::Medium));
-    painter.drawText(QRectF(kMargin, y, width, 16), Qt::AlignLeft | Qt::AlignVCenter, invoice.serviceDescription);
+    painter.drawText(QRectF(kMargin, y, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     invoice.serviceDescription);
     y += 30;
     heading(tr("Specialist"));
     value(invoice.specialist);

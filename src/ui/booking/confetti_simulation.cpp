@@ -57,9 +57,8 @@ void ConfettiSimulation::step()
         p.position += p.velocity;
         p.angle += p.rotation;
     }
-    m_particles.removeIf([this](const ConfettiParticle &p) {
-        return p.position.y() - p.size.height() > m_floor;
-    });
+    m_particles.removeIf(
+        [this](const ConfettiParticle &p) { return p.position.y() - p.size.height() > m_floor; });
 }
 
 } // namespace orvane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/home/data/home_data_controller.h"
 #include "ui/home/data/arrival_list_model.h"
+#include "ui/home/data/home_data_controller.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/home/data/home_data_controller.h"
 #include "ui/home/data/arrival_list_model.h"
 #include "ui/home/data/category_list_model.h"
+#include "ui/home/data/home_data_controller.h"
 #include "ui/home/data/specialist_list_model.h"
 
 #include <QStringList>

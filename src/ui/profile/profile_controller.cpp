@@ -4,7 +4,8 @@ namespace orvane {
 
 QUrl ProfileController::pictureSource() const
 {
-    return m_pickedPath.isEmpty() ? QUrl(QString::fromLatin1(kPackagedPicture)) : QUrl::fromLocalFile(m_pickedPath);
+    return m_pickedPath.isEmpty() ? QUrl(QString::fromLatin1(kPackagedPicture))
+                                  : QUrl::fromLocalFile(m_pickedPath);
 }
 
 void ProfileController::setPicked(const QString &path)

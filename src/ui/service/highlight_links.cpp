@@ -6,9 +6,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
@@ -39,7 +39,8 @@ HighlightLinks::HighlightLinks(Platform *platform, URLLauncherUtils *launcher, Q
 HighlightLinks *HighlightLinks::create(QQmlEngine *engine, QJSEngine *)
 {
     auto *platform = engine->singletonInstance<Platform *>(qmlTypeId("Orvane.Shared", 1, 0, "Platform"));
-    auto *launcher = engine->singletonInstance<URLLauncherUtils *>(qmlTypeId("Orvane.Shared", 1, 0, "URLLauncherUtils"));
+    auto *launcher =
+        engine->singletonInstance<URLLauncherUtils *>(qmlTypeId("Orvane.Shared", 1, 0, "URLLauncherUtils"));
     return new HighlightLinks(platform, launcher);
 }
 
@@ -63,10 +64,10 @@ QUrl HighlightLinks::thumbnailUrl(const QString &id)
 QList<QPair<QString, QString>> HighlightLinks::playerParameters()
 {
     return {
-        {QStringLiteral("autoplay"), QStringLiteral("1")},       // starts as soon as it is ready
+        {QStringLiteral("autoplay"), QStringLiteral("1")}, // starts as soon as it is ready
         {QStringLiteral("mute"), QStringLiteral("0")},
         {QStringLiteral("controls"), QStringLiteral("1")},
-        {QStringLiteral("fs"), QStringLiteral("1")},             // full-screen button
+        {QStringLiteral("fs"), QStringLiteral("1")}, // full-screen button
         {QStringLiteral("playsinline"), QStringLiteral("1")},
         {QStringLiteral("cc_load_policy"), QStringLiteral("1")}, // captions on
         {QStringLiteral("cc_lang_pref"), QStringLiteral("en")},
@@ -76,8 +77,8 @@ QList<QPair<QString, QString>> HighlightLinks::playerParameters()
         {QStringLiteral("rel"), QStringLiteral("1")},            // related videos from any channel
         {QStringLiteral("loop"), QStringLiteral("0")},
         {QStringLiteral("start"), QStringLiteral("0")},
-        {QStringLiteral("color"), QStringLiteral("white")},      // progress bar
-        {QStringLiteral("enablejsapi"), QStringLiteral("1")},    // script interface
+        {QStringLiteral("color"), QStringLiteral("white")},   // progress bar
+        {QStringLiteral("enablejsapi"), QStringLiteral("1")}, // script interface
     };
 }
 
@@ -123,8 +124,8 @@ bool HighlightLinks::play(const QString &id)
 
 bool HighlightLinks::isPlayerAddress(const QUrl &url, const QString &id)
 {
-    return isValidVideoId(id) && url.scheme() == QLatin1String("https") && url.host() == kPlayerHost
-        && url.port(443) == 443 && url.userInfo().isEmpty() && url.path() == kEmbedPath + id;
+    return isValidVideoId(id) && url.scheme() == QLatin1String("https") && url.host() == kPlayerHost &&
+           url.port(443) == 443 && url.userInfo().isEmpty() && url.path() == kEmbedPath + id;
 }
 
 HighlightLinks::NavigationAction HighlightLinks::navigationAction(const QUrl &url, const QString &id,
@@ -162,9 +163,9 @@ QStringList HighlightLinks::highlightList(const QStringList &videos, int repeats
 
 bool HighlightLinks::webViewCanRun()
 {
-    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software
-        && QGuiApplication::platformName() != QLatin1String("offscreen")
-        && QGuiApplication::platformName() != QLatin1String("minimal");
+    return QQuickWindow::graphicsApi() != QSGRendererInterface::Software &&
+           QGuiApplication::platformName() != QLatin1String("offscreen") &&
+           QGuiApplication::platformName() != QLatin1String("minimal");
 }
 
 bool HighlightLinks::openOutside(const QUrl &url)

@@ -26,9 +26,9 @@ class HighlightLinks : public QObject {
     QML_SINGLETON
 public:
     enum PlayAction {
-        NoAction,     // a malformed identifier: nothing happens
-        OpenOutside,  // the watch page, in the system's browser or YouTube app
-        OpenPlayer,   // the app's own player page
+        NoAction,    // a malformed identifier: nothing happens
+        OpenOutside, // the watch page, in the system's browser or YouTube app
+        OpenPlayer,  // the app's own player page
     };
     Q_ENUM(PlayAction)
 
@@ -56,7 +56,7 @@ public:
     // The highlight play rule: a browser build (where the system cannot be told) and the
     // phones play in the app; a desktop opens the watch page outside it.
     [[nodiscard]] Q_INVOKABLE static orvane::HighlightLinks::PlayAction playAction(bool desktop, bool browser,
-                                                                                 const QString &id);
+                                                                                   const QString &id);
     // The play rule carried out on this platform: the watch page is handed to the system here.
     // True when the caller is to show the app's own player page.
     Q_INVOKABLE bool play(const QString &id);

@@ -36,7 +36,8 @@ QStringList ServiceDetailsController::galleryImages()
     QStringList images;
     images.reserve(kGalleryImageCount);
     for (int i = 0; i < kGalleryImageCount; ++i)
-        images.append(QStringLiteral("assets/images/extra/gallery/style%1.jpg").arg(i % kGalleryStyleCount + 1));
+        images.append(
+            QStringLiteral("assets/images/extra/gallery/style%1.jpg").arg(i % kGalleryStyleCount + 1));
     return images;
 }
 

@@ -33,7 +33,8 @@ QVariantList StyleListController::tilesFor(const QStringList &pictures, int cell
     QVariantList tiles;
     tiles.reserve(pictures.size());
     for (const QString &p : pictures)
-        tiles.append(QVariantMap{{QStringLiteral("cells"), cells}, {QStringLiteral("aspect"), pictureAspect(p)}});
+        tiles.append(
+            QVariantMap{{QStringLiteral("cells"), cells}, {QStringLiteral("aspect"), pictureAspect(p)}});
     return tiles;
 }
 

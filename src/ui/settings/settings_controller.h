@@ -11,7 +11,8 @@ namespace orvane {
 class SettingsController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool notificationsOn READ notificationsOn WRITE setNotificationsOn NOTIFY notificationsOnChanged)
+    Q_PROPERTY(
+        bool notificationsOn READ notificationsOn WRITE setNotificationsOn NOTIFY notificationsOnChanged)
 public:
     explicit SettingsController(QObject *parent = nullptr) : QObject(parent) {}
 

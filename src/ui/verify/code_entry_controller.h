@@ -37,7 +37,7 @@ public:
     Q_INVOKABLE QString accept(const QString &proposed);
 
     [[nodiscard]] Q_INVOKABLE static orvane::CodeEntryController::BoxLook boxLook(int index, int filled,
-                                                                                 bool focused);
+                                                                                  bool focused);
 
 signals:
     void codeChanged();

@@ -14,7 +14,8 @@ namespace orvane {
 class DayCellFlags : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(orvane::TableCalendarController *calendar READ calendar WRITE setCalendar NOTIFY calendarChanged)
+    Q_PROPERTY(
+        orvane::TableCalendarController *calendar READ calendar WRITE setCalendar NOTIFY calendarChanged)
     Q_PROPERTY(QDate day READ day WRITE setDay NOTIFY dayChanged)
     Q_PROPERTY(QDate focusedDay READ focusedDay WRITE setFocusedDay NOTIFY focusedDayChanged)
     Q_PROPERTY(bool today READ today NOTIFY flagsChanged)

@@ -13,9 +13,11 @@ namespace orvane {
 TableCalendarBaseController::TableCalendarBaseController(QObject *parent)
     : QObject(parent), _pageHeight(_getPageHeight(1)),
       m_boundedHeight(std::numeric_limits<double>::infinity()),
-      _pageController(new CalendarPageController(this)), m_core(new CalendarCoreController(_pageController, this))
+      _pageController(new CalendarPageController(this)),
+      m_core(new CalendarCoreController(_pageController, this))
 {
-    connect(m_core, &CalendarCoreController::pageChangeReported, this, &TableCalendarBaseController::onPageReported);
+    connect(m_core, &CalendarCoreController::pageChangeReported, this,
+            &TableCalendarBaseController::onPageReported);
 }
 
 void TableCalendarBaseController::classBegin() {}

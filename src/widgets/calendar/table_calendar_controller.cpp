@@ -6,7 +6,10 @@
 
 namespace orvane {
 
-TableCalendarController::TableCalendarController(QObject *parent) : QObject(parent), m_today(CalendarClock::now()) {}
+TableCalendarController::TableCalendarController(QObject *parent)
+    : QObject(parent), m_today(CalendarClock::now())
+{
+}
 
 void TableCalendarController::setEarliestDay(QDate day)
 {

@@ -80,9 +80,11 @@ void SystemPicturePicker::openCamera()
         answerLater(false);
         return;
     }
-    auto *navigator = m_page ? qobject_cast<Navigator *>(m_page->property("navigator").value<QObject *>()) : nullptr;
+    auto *navigator =
+        m_page ? qobject_cast<Navigator *>(m_page->property("navigator").value<QObject *>()) : nullptr;
     const int routeId = m_page ? m_page->property("routeId").toInt() : 0;
-    QQmlComponent *capture = navigator ? navigator->componentFor(QStringLiteral("CameraCaptureScreen")) : nullptr;
+    QQmlComponent *capture =
+        navigator ? navigator->componentFor(QStringLiteral("CameraCaptureScreen")) : nullptr;
     if (!capture ||
         navigator->pushFrom(routeId, Navigator::OnTop, capture,
                             {{QStringLiteral("picker"), QVariant::fromValue(static_cast<QObject *>(this))}},
@@ -155,8 +157,8 @@ QString SystemPicturePicker::newCapturePath()
         return {};
     }
     const QDir dir(folder);
-    const QString stem =
-        QStringLiteral("IMG_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    const QString stem = QStringLiteral("IMG_%1").arg(
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     QString name = stem + QStringLiteral(".jpg");
     for (int n = 1; dir.exists(name); ++n)
         name = QStringLiteral("%1_%2.jpg").arg(stem).arg(n);

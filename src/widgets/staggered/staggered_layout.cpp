@@ -13,7 +13,8 @@ double staggeredCellExtent(const StaggeredGeometry &g)
     return std::max(0.0, free / g.crossAxisCount);
 }
 
-QList<TilePlacement> placeStaggered(const StaggeredGeometry &g, const QList<std::optional<StaggeredTile>> &tiles)
+QList<TilePlacement> placeStaggered(const StaggeredGeometry &g,
+                                    const QList<std::optional<StaggeredTile>> &tiles)
 {
     QList<TilePlacement> placed;
     if (g.crossAxisCount < 1)

@@ -17,9 +17,9 @@ struct StaggeredTile {
 
 struct StaggeredGeometry {
     int crossAxisCount = 1;
-    double crossExtent = 0;   // the grid's size across the scrolling axis
-    double mainSpacing = 0;   // between tiles along the scrolling axis
-    double crossSpacing = 0;  // between tiles across it
+    double crossExtent = 0;  // the grid's size across the scrolling axis
+    double mainSpacing = 0;  // between tiles along the scrolling axis
+    double crossSpacing = 0; // between tiles across it
 };
 
 // Where a tile went, in grid coordinates (main = along the scrolling axis).

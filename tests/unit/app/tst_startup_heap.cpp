@@ -96,7 +96,8 @@ bool collapseOffered()
     void *area = mmap(nullptr, 2 * kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (area == MAP_FAILED)
         return false;
-    char *frame = static_cast<char *>(area) + (kHuge - reinterpret_cast<std::uintptr_t>(area) % kHuge) % kHuge;
+    char *frame =
+        static_cast<char *>(area) + (kHuge - reinterpret_cast<std::uintptr_t>(area) % kHuge) % kHuge;
     frame[0] = 1;
     const bool offered = madvise(frame, kHuge, 25) == 0;
     munmap(area, 2 * kHuge);

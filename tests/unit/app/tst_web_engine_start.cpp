@@ -19,7 +19,10 @@ namespace {
 // Restores one environment variable when it goes out of scope.
 class SavedVariable {
 public:
-    explicit SavedVariable(const char *name) : m_name(name), m_set(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name)) {}
+    explicit SavedVariable(const char *name)
+        : m_name(name), m_set(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name))
+    {
+    }
     ~SavedVariable()
     {
         if (m_set)
@@ -63,14 +66,16 @@ private slots:
         QTest::newRow("a user, nothing set") << false << unset << unset << unset;
         QTest::newRow("a user with flags") << false << unset << OptionalBytes("--enable-logging") << unset;
         QTest::newRow("root, nothing set") << true << unset << unset << OptionalBytes("--no-sandbox");
-        QTest::newRow("root, flags set empty") << true << unset << OptionalBytes("  ") << OptionalBytes("--no-sandbox");
+        QTest::newRow("root, flags set empty")
+            << true << unset << OptionalBytes("  ") << OptionalBytes("--no-sandbox");
         QTest::newRow("root, the user's flags are kept")
             << true << unset << OptionalBytes("--enable-logging --v=1")
             << OptionalBytes("--enable-logging --v=1 --no-sandbox");
         QTest::newRow("root, a flag that only starts alike")
             << true << unset << OptionalBytes("--no-sandbox-and-more")
             << OptionalBytes("--no-sandbox-and-more --no-sandbox");
-        QTest::newRow("root, the user turned the sandbox off") << true << OptionalBytes("1") << unset << unset;
+        QTest::newRow("root, the user turned the sandbox off")
+            << true << OptionalBytes("1") << unset << unset;
         // The engine reads any value as "off", so "0" is the user's decision too.
         QTest::newRow("root, the variable set to 0") << true << OptionalBytes("0") << unset << unset;
         QTest::newRow("root, the user passed --no-sandbox")
@@ -94,8 +99,8 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("dropped");
-        const QString tail = QStringLiteral(
-            " is neither a QObject, nor default- and copy-constructible. You should not use it as a QML type.");
+        const QString tail = QStringLiteral(" is neither a QObject, nor default- and copy-constructible. You "
+                                            "should not use it as a QML type.");
         QTest::newRow("certificate error") << QStringLiteral("QWebEngineCertificateError") + tail << true;
         QTest::newRow("full-screen request") << QStringLiteral("QWebEngineFullScreenRequest") + tail << true;
         QTest::newRow("loading info") << QStringLiteral("QWebEngineLoadingInfo") + tail << true;
@@ -133,7 +138,8 @@ private slots:
         QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), QByteArray("--v=0 --no-sandbox"));
         QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
         QCOMPARE(g_messages.size(), 1);
-        QVERIFY2(g_messages.constFirst().contains(QLatin1String("sandbox")), qPrintable(g_messages.constFirst()));
+        QVERIFY2(g_messages.constFirst().contains(QLatin1String("sandbox")),
+                 qPrintable(g_messages.constFirst()));
     }
 };
 

@@ -83,10 +83,14 @@ void TestCurves::namedCurves_data()
     QTest::addColumn<double>("x2");
     QTest::addColumn<double>("y2");
 
-    QTest::newRow("easeIn") << "easeIn" << "easeInBezier" << 0.42 << 0.0 << 1.0 << 1.0;
-    QTest::newRow("easeOut") << "easeOut" << "easeOutBezier" << 0.0 << 0.0 << 0.58 << 1.0;
-    QTest::newRow("easeInOut") << "" << "easeInOutBezier" << 0.42 << 0.0 << 0.58 << 1.0;
-    QTest::newRow("fastLinearToSlowEaseIn") << "" << "fastLinearToSlowEaseInBezier" << 0.18 << 1.0 << 0.04 << 1.0;
+    QTest::newRow("easeIn") << "easeIn"
+                            << "easeInBezier" << 0.42 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("easeOut") << "easeOut"
+                             << "easeOutBezier" << 0.0 << 0.0 << 0.58 << 1.0;
+    QTest::newRow("easeInOut") << ""
+                               << "easeInOutBezier" << 0.42 << 0.0 << 0.58 << 1.0;
+    QTest::newRow("fastLinearToSlowEaseIn") << ""
+                                            << "fastLinearToSlowEaseInBezier" << 0.18 << 1.0 << 0.04 << 1.0;
 }
 
 void TestCurves::namedCurves()
@@ -108,11 +112,13 @@ void TestCurves::namedCurves()
                                 QPointF(points[4].toReal(), points[5].toReal()));
     for (double t : {0.0, 0.1, 0.25, 0.5, 0.75, 0.9, 1.0}) {
         const double expected = solveBezier(x1, y1, x2, y2, t);
-        QVERIFY2(qAbs(eased.valueForProgress(t) - expected) < 0.01, qPrintable(QStringLiteral("list, t=%1").arg(t)));
+        QVERIFY2(qAbs(eased.valueForProgress(t) - expected) < 0.01,
+                 qPrintable(QStringLiteral("list, t=%1").arg(t)));
         if (function.isEmpty())
             continue;
         double got = 0;
-        QVERIFY(QMetaObject::invokeMethod(&curves, function.toLatin1(), Q_RETURN_ARG(double, got), Q_ARG(double, t)));
+        QVERIFY(QMetaObject::invokeMethod(&curves, function.toLatin1(), Q_RETURN_ARG(double, got),
+                                          Q_ARG(double, t)));
         QVERIFY2(qAbs(got - expected) < 0.01,
                  qPrintable(QStringLiteral("t=%1 got %2 expected %3").arg(t).arg(got).arg(expected)));
     }

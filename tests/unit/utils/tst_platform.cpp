@@ -7,9 +7,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTest>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QTest>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
@@ -108,12 +108,14 @@ void TestPlatform::appWindowFollowsLayout()
     auto *platform = engine.singletonInstance<Platform *>(qmlTypeId("Orvane.Shared", 1, 0, "Platform"));
     QVERIFY(platform);
     QCOMPARE(platform->isDesktop(), desktop);
-    const QSize expected = Platform::windowSizeFor(desktop, QGuiApplication::primaryScreen()->availableSize());
+    const QSize expected =
+        Platform::windowSizeFor(desktop, QGuiApplication::primaryScreen()->availableSize());
     QCOMPARE(window->size(), expected);
 
     QVERIFY(window->minimumWidth() <= 360);
     window->resize(400, 800);
-    auto *context = engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX"));
+    auto *context =
+        engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX"));
     QTRY_COMPARE(window->width(), 400);
     QTRY_COMPARE(context->width(), 450.0); // laid out at the phone minimum and scaled down
 }

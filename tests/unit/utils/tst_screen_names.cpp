@@ -81,11 +81,11 @@ void TestScreenNames::pushedNameIsAScreen_data()
         "\\b(?:pushPage|pushPageReplacement|pushPageAndRemoveAll|pushSheet|componentFor|push)\\(\\s*"
         "(?:QStringLiteral\\(\\s*)?\"([A-Za-z_][A-Za-z0-9_]*)\""));
     int rows = 0;
-    for (const QString &folder : {QStringLiteral("src"), QStringLiteral("docs"), QStringLiteral("bench"),
-                                  QStringLiteral("tools")}) {
+    for (const QString &folder :
+         {QStringLiteral("src"), QStringLiteral("docs"), QStringLiteral("bench"), QStringLiteral("tools")}) {
         QDirIterator it(kRoot + QLatin1Char('/') + folder,
-                        {QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.md")}, QDir::Files,
-                        QDirIterator::Subdirectories);
+                        {QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.md")},
+                        QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile file(it.next());
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -102,7 +102,8 @@ void TestScreenNames::pushedNameIsAScreen_data()
         }
     }
     // The payment sheet pushes the screen its controller names.
-    for (int option = SelectPaymentController::Stripe; option <= SelectPaymentController::CashOnSalon; ++option)
+    for (int option = SelectPaymentController::Stripe; option <= SelectPaymentController::CashOnSalon;
+         ++option)
         QTest::addRow("payment option %d", option) << SelectPaymentController::resultScreenFor(option);
     // The scan itself must find the pushes (a broken pattern would pass everything).
     QVERIFY2(rows > 30, qPrintable(QString::number(rows)));

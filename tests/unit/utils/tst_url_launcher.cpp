@@ -36,7 +36,8 @@ void TestUrlLauncher::links_data()
     QTest::newRow("international, blanks dropped")
         << URLLauncherUtils::callerLink(QStringLiteral("+49 30 1234")) << QStringLiteral("tel:+49301234");
     QTest::newRow("map") << URLLauncherUtils::mapLink()
-                         << QStringLiteral("https://www.google.com/maps/search/?api=1&query=52.516085,13.387173");
+                         << QStringLiteral(
+                                "https://www.google.com/maps/search/?api=1&query=52.516085,13.387173");
     QTest::newRow("video") << URLLauncherUtils::youtubeLink(QStringLiteral("dQw4w9WgXcQ"))
                            << QStringLiteral("https://m.youtube.com/watch?v=dQw4w9WgXcQ");
     QTest::newRow("video id with delimiters stays one value")
@@ -129,10 +130,15 @@ void TestUrlLauncher::openHandsOverOnce_data()
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("caller") << "caller" << "987987987" << "tel:987987987";
-    QTest::newRow("map") << "map" << ""
+    QTest::newRow("caller") << "caller"
+                            << "987987987"
+                            << "tel:987987987";
+    QTest::newRow("map") << "map"
+                         << ""
                          << "https://www.google.com/maps/search/?api=1&query=52.516085,13.387173";
-    QTest::newRow("video") << "video" << "abc" << "https://m.youtube.com/watch?v=abc";
+    QTest::newRow("video") << "video"
+                           << "abc"
+                           << "https://m.youtube.com/watch?v=abc";
 }
 
 void TestUrlLauncher::openHandsOverOnce()

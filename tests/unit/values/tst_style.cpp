@@ -39,7 +39,8 @@ void TestStyle::namedStyles_data()
     QTest::newRow("medium") << "mediumTextStyle" << 16 << 500 << pink << true << "Quicksand Medium";
     QTest::newRow("mediumLarge") << "mediumLargeTextStyle" << 18 << 500 << pink << true << "Quicksand Medium";
     QTest::newRow("smallMedium") << "smallMediumTextStyle" << 14 << 500 << pink << true << "Quicksand Medium";
-    QTest::newRow("semiSubTitle") << "semiSubTitleTextStyle" << 14 << 400 << QRgb(0xFF515151) << true << "Quicksand";
+    QTest::newRow("semiSubTitle") << "semiSubTitleTextStyle" << 14 << 400 << QRgb(0xFF515151) << true
+                                  << "Quicksand";
     QTest::newRow("hint") << "hintTextStyle" << 14 << 400 << QRgb(0xB3DC349E) << false << "Quicksand";
     QTest::newRow("appBar") << "appBarStyle" << 18 << 700 << QRgb(0xFFFFFFFF) << false << "Quicksand";
 }

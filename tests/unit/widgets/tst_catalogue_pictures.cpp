@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 #include <QtEndian>
-#include <QTest>
 
 #include <memory>
 
@@ -45,8 +45,8 @@ QByteArray pngHeader(quint32 width, quint32 height)
     qToBigEndian(height, ihdr.data() + 4);
     ihdr[8] = 8; // bit depth
     ihdr[9] = 6; // RGBA
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray("\x78\x9c\x03\x00", 4)) +
-           chunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
+           chunk("IDAT", QByteArray("\x78\x9c\x03\x00", 4)) + chunk("IEND", {});
 }
 
 // Holds every thread of a pool until released.
@@ -122,11 +122,12 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        const QUrl url = write(QStringLiteral("big_%1x%2.png").arg(width).arg(height), pngHeader(width, height));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Picture not shown: .* is %1 x %2, larger than")
-                                                    .arg(width)
-                                                    .arg(height)));
+        const QUrl url =
+            write(QStringLiteral("big_%1x%2.png").arg(width).arg(height), pngHeader(width, height));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral("^Picture not shown: .* is %1 x %2, larger than").arg(width).arg(height)));
         const qint64 started = PictureDecoder::decodesStarted();
         QElapsedTimer t;
         t.start();
@@ -152,7 +153,8 @@ private slots:
         const QUrl url = picture(QStringLiteral("wide.png"), QSize(400, 200));
         QCOMPARE(PictureDecoder::decode(url, QSize(100, 100), cover).size(), expected);
         QString error;
-        QVERIFY(PictureDecoder::decode(write("broken.png", "not a picture"), QSize(100, 100), true, &error).isNull());
+        QVERIFY(PictureDecoder::decode(write("broken.png", "not a picture"), QSize(100, 100), true, &error)
+                    .isNull());
         QVERIFY(!error.isEmpty());
     }
 
@@ -172,7 +174,8 @@ private slots:
             for (int i = 1; i <= 10; ++i)
                 PictureDecoder::request(&shown, url, QSize(i, i), true,
                                         [&](const QImage &image) { delivered << image.size(); });
-            PictureDecoder::request(gone.get(), url, QSize(8, 8), true, [&](const QImage &) { ++deliveredToGone; });
+            PictureDecoder::request(gone.get(), url, QSize(8, 8), true,
+                                    [&](const QImage &) { ++deliveredToGone; });
             PictureDecoder::request(&cleared, url, QSize(8, 8), true,
                                     [&](const QImage &) { ++deliveredToCleared; });
             gone.reset();
@@ -193,7 +196,8 @@ private slots:
         PoolGate busy(QThreadPool::globalInstance());
         QObject owner;
         bool done = false;
-        PictureDecoder::request(&owner, url, QSize(16, 16), true, [&](const QImage &image) { done = !image.isNull(); });
+        PictureDecoder::request(&owner, url, QSize(16, 16), true,
+                                [&](const QImage &image) { done = !image.isNull(); });
         QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
     }
 };

@@ -23,7 +23,8 @@ private slots:
             const QString name = file.chopped(4);
             QSize size;
             const QImage image =
-                provider.requestImage(name + QStringLiteral("/ffdc349e"), &size, QSize(24, 24)).convertToFormat(QImage::Format_ARGB32);
+                provider.requestImage(name + QStringLiteral("/ffdc349e"), &size, QSize(24, 24))
+                    .convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(size, QSize(24, 24));
             int opaque = 0;
             for (int y = 0; y < image.height(); ++y) {
@@ -101,8 +102,8 @@ private slots:
     {
         IconProvider provider;
         QSize size;
-        const QImage image =
-            provider.requestImage(QStringLiteral("home/notacolour"), &size, QSize(24, 24)).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = provider.requestImage(QStringLiteral("home/notacolour"), &size, QSize(24, 24))
+                                 .convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.pixel(11, 8), qRgba(0, 0, 0, 255));
     }
 };

@@ -19,7 +19,8 @@ private slots:
             const QImage image = provider.requestImage(QString::fromLatin1(path), &size, QSize());
             const QImage plain(QStringLiteral(":/") + QString::fromLatin1(path));
             QCOMPARE(size, plain.size());
-            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), plain.convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
+                     plain.convertToFormat(QImage::Format_ARGB32));
         }
     }
 

@@ -53,9 +53,9 @@ namespace {
 
 QByteArray httpResponse(int status, const QByteArray &body, qint64 declaredLength = -1)
 {
-    return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: image/png\r\nContent-Length: "
-        + QByteArray::number(declaredLength >= 0 ? declaredLength : body.size()) + "\r\nConnection: close\r\n\r\n"
-        + body;
+    return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: image/png\r\nContent-Length: " +
+           QByteArray::number(declaredLength >= 0 ? declaredLength : body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 QByteArray pngOf(int w, int h, QImage::Format format = QImage::Format_RGB32)
@@ -73,7 +73,8 @@ QByteArray pngOf(int w, int h, QImage::Format format = QImage::Format_RGB32)
 std::unique_ptr<RoundedImage> makePicture(QQmlEngine &engine, const QByteArray &properties = {})
 {
     QQmlComponent component(&engine);
-    component.setData("import Orvane.Shared\nRoundedImage { width: 160; height: 90; " + properties + " }\n", QUrl());
+    component.setData("import Orvane.Shared\nRoundedImage { width: 160; height: 90; " + properties + " }\n",
+                      QUrl());
     std::unique_ptr<RoundedImage> picture(qobject_cast<RoundedImage *>(component.create()));
     if (!picture)
         qWarning() << component.errorString();
@@ -156,7 +157,8 @@ void TestRoundedImage::placement_data()
     QTest::newRow("kept: smaller, own size, centred") << QSizeF(40, 20) << inside << QRectF(27, 37, 40, 20);
     QTest::newRow("kept: exactly the box") << QSizeF(94, 94) << inside << QRectF(0, 0, 94, 94);
     QTest::newRow("kept: wider, fit to the width") << QSizeF(300, 150) << inside << QRectF(0, 23.5, 94, 47);
-    QTest::newRow("kept: taller, fit to the height") << QSizeF(100, 400) << inside << QRectF(35.25, 0, 23.5, 94);
+    QTest::newRow("kept: taller, fit to the height")
+        << QSizeF(100, 400) << inside << QRectF(35.25, 0, 23.5, 94);
     QTest::newRow("kept: only one side too large") << QSizeF(188, 10) << inside << QRectF(0, 44.5, 94, 5);
     // Fitted: a smaller picture grows until one side meets the box.
     QTest::newRow("fit: smaller grows") << QSizeF(40, 20) << fit << QRectF(0, 23.5, 94, 47);
@@ -182,7 +184,8 @@ void TestRoundedImage::files_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QRectF>("rect");
 
-    QTest::newRow("a picture larger than the box") << "wide.png" << int(RoundedImage::Ready) << QRectF(0, 23.5, 94, 47);
+    QTest::newRow("a picture larger than the box")
+        << "wide.png" << int(RoundedImage::Ready) << QRectF(0, 23.5, 94, 47);
     QTest::newRow("a small picture") << "small.jpg" << int(RoundedImage::Ready) << QRectF(27, 37, 40, 20);
     QTest::newRow("12000 x 12000") << "huge.png" << int(RoundedImage::Error) << QRectF();
     QTest::newRow("corrupt") << "corrupt.png" << int(RoundedImage::Error) << QRectF();
@@ -223,18 +226,18 @@ void TestRoundedImage::clip_data()
     QTest::addColumn<QPoint>("kept");
 
     // small.jpg, 40 x 20 kept at its size: drawn at (27, 37) to (67, 57).
-    QTest::newRow("kept: the picture's corner") << "small.jpg" << int(RoundedImage::FitInside) << false
-                                                << QPoint(27, 37) << QPoint(47, 47);
-    QTest::newRow("kept: an oval of the picture") << "small.jpg" << int(RoundedImage::FitInside) << true
-                                                  << QPoint(30, 38) << QPoint(28, 47);
+    QTest::newRow("kept: the picture's corner")
+        << "small.jpg" << int(RoundedImage::FitInside) << false << QPoint(27, 37) << QPoint(47, 47);
+    QTest::newRow("kept: an oval of the picture")
+        << "small.jpg" << int(RoundedImage::FitInside) << true << QPoint(30, 38) << QPoint(28, 47);
     // wide.png fitted: (0, 23.5) to (94, 70.5).
-    QTest::newRow("fit: the picture's corner") << "wide.png" << int(RoundedImage::Fit) << false << QPoint(0, 24)
-                                               << QPoint(8, 24);
+    QTest::newRow("fit: the picture's corner")
+        << "wide.png" << int(RoundedImage::Fit) << false << QPoint(0, 24) << QPoint(8, 24);
     // Covering: the box's own corner.
-    QTest::newRow("cover: the box's corner") << "wide.png" << int(RoundedImage::Cover) << false << QPoint(0, 0)
-                                             << QPoint(8, 0);
-    QTest::newRow("cover: an oval of the box") << "wide.png" << int(RoundedImage::Cover) << true << QPoint(10, 10)
-                                               << QPoint(47, 1);
+    QTest::newRow("cover: the box's corner")
+        << "wide.png" << int(RoundedImage::Cover) << false << QPoint(0, 0) << QPoint(8, 0);
+    QTest::newRow("cover: an oval of the box")
+        << "wide.png" << int(RoundedImage::Cover) << true << QPoint(10, 10) << QPoint(47, 1);
 }
 
 void TestRoundedImage::clip()
@@ -295,18 +298,18 @@ void TestRoundedImage::outcome_data()
     QTest::addColumn<QString>("warning");
 
     const int cover = RoundedImage::Cover;
-    QTest::newRow("a picture, covering") << httpResponse(200, pngOf(48, 36)) << cover << int(RoundedImage::Ready)
-                                         << QRectF(0, -15, 160, 120) << QString();
+    QTest::newRow("a picture, covering") << httpResponse(200, pngOf(48, 36)) << cover
+                                         << int(RoundedImage::Ready) << QRectF(0, -15, 160, 120) << QString();
     QTest::newRow("a picture, kept at its size")
         << httpResponse(200, pngOf(48, 36)) << int(RoundedImage::FitInside) << int(RoundedImage::Ready)
         << QRectF(56, 27, 48, 36) << QString();
-    QTest::newRow("not found") << httpResponse(404, "nothing") << cover << int(RoundedImage::Error) << QRectF()
-                               << QString();
-    QTest::newRow("not a picture") << httpResponse(200, "<html>offline</html>") << cover << int(RoundedImage::Error)
-                                   << QRectF() << QString();
+    QTest::newRow("not found") << httpResponse(404, "nothing") << cover << int(RoundedImage::Error)
+                               << QRectF() << QString();
+    QTest::newRow("not a picture") << httpResponse(200, "<html>offline</html>") << cover
+                                   << int(RoundedImage::Error) << QRectF() << QString();
     QTest::newRow("larger than allowed")
-        << httpResponse(200, pngOf(4, 4), RoundedImage::kMaxBytes + 1).left(200) << cover << int(RoundedImage::Error)
-        << QRectF() << QString();
+        << httpResponse(200, pngOf(4, 4), RoundedImage::kMaxBytes + 1).left(200) << cover
+        << int(RoundedImage::Error) << QRectF() << QString();
     // Small to download, 144 megapixels to decode: refused from its header as a file is.
     QTest::newRow("too many pixels") << httpResponse(200, pngOf(12000, 12000, QImage::Format_Mono)) << cover
                                      << int(RoundedImage::Error) << QRectF()
@@ -462,9 +465,10 @@ void TestRoundedImage::sources_data()
     QTest::addColumn<QUrl>("source");
     QTest::addColumn<int>("status");
     QTest::newRow("empty") << QUrl() << int(RoundedImage::Null);
-    QTest::newRow("a file that is not a picture") << QUrl(QStringLiteral("file:///etc/hostname"))
-                                                  << int(RoundedImage::Error);
-    QTest::newRow("another scheme") << QUrl(QStringLiteral("ftp://127.0.0.1/x.png")) << int(RoundedImage::Error);
+    QTest::newRow("a file that is not a picture")
+        << QUrl(QStringLiteral("file:///etc/hostname")) << int(RoundedImage::Error);
+    QTest::newRow("another scheme") << QUrl(QStringLiteral("ftp://127.0.0.1/x.png"))
+                                    << int(RoundedImage::Error);
 }
 
 void TestRoundedImage::sources()

@@ -93,16 +93,16 @@ void TestSnackQueue::equalMessagesAreNotQueuedTwice_data()
 
     const QString start = QStringLiteral("Download Starting...");
     const QString saved = QStringLiteral("Invoice saved as invoice-859685.pdf in /tmp");
-    QTest::newRow("equal to the one showing") << QStringList{"a", "a"} << QList<bool>{true, false}
-                                              << QStringList{"a"};
-    QTest::newRow("equal to one waiting") << QStringList{"a", "b", "b"} << QList<bool>{true, true, false}
-                                          << QStringList{"a", "b"};
+    QTest::newRow("equal to the one showing")
+        << QStringList{"a", "a"} << QList<bool>{true, false} << QStringList{"a"};
+    QTest::newRow("equal to one waiting")
+        << QStringList{"a", "b", "b"} << QList<bool>{true, true, false} << QStringList{"a", "b"};
     QTest::newRow("showing one again behind another")
         << QStringList{"a", "b", "a"} << QList<bool>{true, true, false} << QStringList{"a", "b"};
     QTest::newRow("all different") << QStringList{"a", "b", "c"} << QList<bool>{true, true, true}
                                    << QStringList{"a", "b", "c"};
-    QTest::newRow("case and spacing differ") << QStringList{"a", "A", "a "} << QList<bool>{true, true, true}
-                                             << QStringList{"a", "A", "a "};
+    QTest::newRow("case and spacing differ")
+        << QStringList{"a", "A", "a "} << QList<bool>{true, true, true} << QStringList{"a", "A", "a "};
     QTest::newRow("five download taps")
         << QStringList{start, saved, start, saved, start, saved, start, saved, start, saved}
         << QList<bool>{true, true, false, false, false, false, false, false, false, false}
@@ -141,7 +141,7 @@ void TestSnackQueue::holdsATagWhileItsMessagesAreUp()
     queue.enqueue(QStringLiteral("Invoice saved"), QStringLiteral("invoice-1"));
 
     QVERIFY(queue.holds(QStringLiteral("invoice-1"))); // showing
-    QVERIFY(queue.holds(QStringLiteral("settings"))); // waiting
+    QVERIFY(queue.holds(QStringLiteral("settings")));  // waiting
     QVERIFY(!queue.holds(QStringLiteral("invoice-2")));
     QVERIFY(!queue.holds(QString()));
 

@@ -21,6 +21,6 @@ public:
 
 // where names the record in warnings about its fields.
 [[nodiscard]] ArrivalRecord arrivalFromJson(const QCborValue &value,
-                                  const QString &where = QStringLiteral("arrival"));
+                                            const QString &where = QStringLiteral("arrival"));
 
 } // namespace orvane

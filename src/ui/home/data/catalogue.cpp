@@ -11,7 +11,8 @@ QString Catalogue::documentPath()
 
 void Catalogue::setDocumentPath(const QString &path)
 {
-    if (path == catalogueDocumentPath() || (path.isEmpty() && catalogueDocumentPath() == QLatin1String(kHomeDocumentPath)))
+    if (path == catalogueDocumentPath() ||
+        (path.isEmpty() && catalogueDocumentPath() == QLatin1String(kHomeDocumentPath)))
         return;
     setCatalogueDocumentPath(path);
     emit documentPathChanged();

@@ -20,6 +20,6 @@ public:
 
 // where names the record in warnings about its fields.
 [[nodiscard]] CategoryRecord categoryFromJson(const QCborValue &value,
-                                  const QString &where = QStringLiteral("category"));
+                                              const QString &where = QStringLiteral("category"));
 
 } // namespace orvane

@@ -78,7 +78,8 @@ HomeLists decodeHomeDocument(const QByteArray &text, HomeKey keys, const std::at
     if (!doc)
         return fail(QStringLiteral("not valid JSON (%1)").arg(error));
     if (!doc->isMap())
-        return fail(QStringLiteral("the document is %1, not an object").arg(QLatin1String(jsonTypeName(*doc))));
+        return fail(
+            QStringLiteral("the document is %1, not an object").arg(QLatin1String(jsonTypeName(*doc))));
     const QCborMap root = doc->toMap();
 
     struct Needed {
@@ -116,8 +117,8 @@ HomeLists decodeHomeDocument(const QByteArray &text, HomeKey keys, const std::at
         readRecords(root.value(QLatin1String("hair_specialist")).toArray(), "hair_specialist",
                     lists.specialists, &specialistFromJson, cancel);
     if (hasKey(keys, HomeKey::Arrival))
-        readRecords(root.value(QLatin1String("arrival")).toArray(), "arrival", lists.arrivals, &arrivalFromJson,
-                    cancel);
+        readRecords(root.value(QLatin1String("arrival")).toArray(), "arrival", lists.arrivals,
+                    &arrivalFromJson, cancel);
     if (cancel && cancel->load())
         return fail(QStringLiteral("cancelled"));
     lists.ok = true;

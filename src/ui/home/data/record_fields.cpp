@@ -44,8 +44,8 @@ QCborValue RecordFields::field(const char *key) const
 void RecordFields::warn(const char *key, const QCborValue &value, const char *expected) const
 {
     qCWarning(lcHomeData).noquote() << QStringLiteral("%1: \"%2\" is %3, not %4; it is left out")
-                                           .arg(m_where, QLatin1String(key), QLatin1String(jsonTypeName(value)),
-                                                QLatin1String(expected));
+                                           .arg(m_where, QLatin1String(key),
+                                                QLatin1String(jsonTypeName(value)), QLatin1String(expected));
 }
 
 QString RecordFields::string(const char *key) const

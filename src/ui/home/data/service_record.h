@@ -18,6 +18,6 @@ public:
 
 // where names the record in warnings about its fields.
 [[nodiscard]] ServiceRecord serviceFromJson(const QCborValue &value,
-                                  const QString &where = QStringLiteral("categoryData"));
+                                            const QString &where = QStringLiteral("categoryData"));
 
 } // namespace orvane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/home/data/specialist_record.h"
 #include "ui/home/data/record_list_model.h"
+#include "ui/home/data/specialist_record.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>

@@ -23,6 +23,6 @@ public:
 
 // where names the record in warnings about its fields.
 [[nodiscard]] SpecialistRecord specialistFromJson(const QCborValue &value,
-                                  const QString &where = QStringLiteral("hair_specialist"));
+                                                  const QString &where = QStringLiteral("hair_specialist"));
 
 } // namespace orvane

@@ -75,7 +75,7 @@ private:
     int m_reportedPage = 0;
     double m_width = 0;
     bool m_attached = false;
-    bool m_silent = false; // repositioning after a resize: same page, nothing to report
+    bool m_silent = false;  // repositioning after a resize: same page, nothing to report
     bool m_gesture = false; // a finger drag and the settling after it: reported at release
     static constexpr double kFlingVelocity = 300;
 };

@@ -54,7 +54,8 @@ void CalendarPageRowModel::setCore(CalendarCoreController *core)
     if (core) {
         connect(core, &CalendarCoreController::geometryChanged, this, &CalendarPageRowModel::reload);
         connect(core, &CalendarCoreController::focusChanged, this, &CalendarPageRowModel::refreshFocus);
-        connect(core, &CalendarCoreController::boundedHeightChanged, this, &CalendarPageRowModel::refreshSizes);
+        connect(core, &CalendarCoreController::boundedHeightChanged, this,
+                &CalendarPageRowModel::refreshSizes);
     }
     emit coreChanged();
     reload();

@@ -116,7 +116,8 @@ private:
             const auto font = ref.match(QString::fromLatin1(obj.dict));
             if (!font.hasMatch())
                 continue;
-            const auto cmapRef = toUnicode.match(QString::fromLatin1(m_objects.value(font.captured(1).toInt()).dict));
+            const auto cmapRef =
+                toUnicode.match(QString::fromLatin1(m_objects.value(font.captured(1).toInt()).dict));
             if (!cmapRef.hasMatch())
                 continue;
             readCmap(QString::fromLatin1(m_objects.value(cmapRef.captured(1).toInt()).stream), map);
@@ -162,7 +163,8 @@ private:
                         map.insert(code, QChar(ushort(first + code - lo)));
                 } else {
                     quint32 code = lo;
-                    for (auto items = hexItem.globalMatch(m.captured(4)); items.hasNext() && code <= hi; ++code)
+                    for (auto items = hexItem.globalMatch(m.captured(4)); items.hasNext() && code <= hi;
+                         ++code)
                         map.insert(code, unit(items.next().captured(1)));
                 }
             }
@@ -279,18 +281,24 @@ void TestInvoice::invoiceAgreesWithTheDetailsPage_data()
     QTest::addColumn<QStringList>("invoiceLines");
 
     QTest::newRow("the sample appointment, paid in full")
-        << AppointmentRecord::sample() << "$ 50" << "$ 50" << QStringList{"Total", "$ 50", "Total Pay", "$ 50"};
-    QTest::newRow("another price") << sampleWith(85, 0) << "$ 85" << "$ 85"
-                                   << QStringList{"Total", "$ 85", "Total Pay", "$ 85"};
-    QTest::newRow("a discount") << sampleWith(50, 20) << "$ 50" << "$ 30"
+        << AppointmentRecord::sample() << "$ 50"
+        << "$ 50" << QStringList{"Total", "$ 50", "Total Pay", "$ 50"};
+    QTest::newRow("another price") << sampleWith(85, 0) << "$ 85"
+                                   << "$ 85" << QStringList{"Total", "$ 85", "Total Pay", "$ 85"};
+    QTest::newRow("a discount") << sampleWith(50, 20) << "$ 50"
+                                << "$ 30"
                                 << QStringList{"Total", "$ 50", "Discount", "$ 20", "Total Pay", "$ 30"};
-    QTest::newRow("discounted to nothing") << sampleWith(40, 40) << "$ 40" << "$ 0"
-                                           << QStringList{"Total", "$ 40", "Discount", "$ 40", "Total Pay", "$ 0"};
+    QTest::newRow("discounted to nothing")
+        << sampleWith(40, 40) << "$ 40"
+        << "$ 0" << QStringList{"Total", "$ 40", "Discount", "$ 40", "Total Pay", "$ 0"};
     QTest::newRow("a discount above the price")
-        << sampleWith(30, 45) << "$ 30" << "$ 0" << QStringList{"Total", "$ 30", "Discount", "$ 30", "Total Pay", "$ 0"};
+        << sampleWith(30, 45) << "$ 30"
+        << "$ 0" << QStringList{"Total", "$ 30", "Discount", "$ 30", "Total Pay", "$ 0"};
     QTest::newRow("a negative discount is none")
-        << sampleWith(50, -5) << "$ 50" << "$ 50" << QStringList{"Total", "$ 50", "Total Pay", "$ 50"};
-    QTest::newRow("free") << sampleWith(0, 0) << "$ 0" << "$ 0" << QStringList{"Total", "$ 0", "Total Pay", "$ 0"};
+        << sampleWith(50, -5) << "$ 50"
+        << "$ 50" << QStringList{"Total", "$ 50", "Total Pay", "$ 50"};
+    QTest::newRow("free") << sampleWith(0, 0) << "$ 0"
+                          << "$ 0" << QStringList{"Total", "$ 0", "Total Pay", "$ 0"};
 }
 
 // The details page shows a record and downloads its invoice; both must tell the same amounts.
@@ -340,7 +348,8 @@ void TestInvoice::repeatedTapsMakeOneDownload_data()
 
     const QString start = QStringLiteral("Download Starting...");
     const QString saved = QStringLiteral("Invoice saved as invoice-859685.pdf in %1");
-    const QString failed = QStringLiteral("Could not save the invoice: the Downloads folder cannot be written.");
+    const QString failed =
+        QStringLiteral("Could not save the invoice: the Downloads folder cannot be written.");
     QTest::newRow("past card") << start << true << 1 << QStringList{start, saved};
     QTest::newRow("three past cards of one appointment") << start << true << 3 << QStringList{start, saved};
     QTest::newRow("details page, no opening message") << QString() << true << 1 << QStringList{saved};
@@ -385,8 +394,8 @@ void TestInvoice::repeatedTapsMakeOneDownload()
         answers.append(writers.at(tap % cards)->download(&snacks, opening));
     QCOMPARE(answers, (QList<bool>{writable, false, false, false, false}));
     QCOMPARE(invoices(), writable ? QStringList{"invoice-859685.pdf"} : QStringList());
-    QCOMPARE(messagesOf(shown, snacks),
-             QStringList{messages.constFirst()} << QStringList(messages.size() - 1, QStringLiteral("(waiting)")));
+    QCOMPARE(messagesOf(shown, snacks), QStringList{messages.constFirst()}
+                                            << QStringList(messages.size() - 1, QStringLiteral("(waiting)")));
 
     // Once every message has gone a tap downloads again.
     while (snacks.showing() || snacks.pendingCount() > 0) {
@@ -421,10 +430,12 @@ void TestInvoice::namesNeverOverwrite()
         QVERIFY(writer.save());
         names.append(QFileInfo(writer.savedPath()).fileName());
     }
-    QCOMPARE(names, (QStringList{QStringLiteral("invoice-859685 (2).pdf"), QStringLiteral("invoice-859685 (3).pdf"),
-                                 QStringLiteral("invoice-859685 (4).pdf")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("invoice-859685 (2).pdf"), QStringLiteral("invoice-859685 (3).pdf"),
+                          QStringLiteral("invoice-859685 (4).pdf")}));
     QVERIFY(writer.message().startsWith(QStringLiteral("Invoice saved as invoice-859685 (4).pdf in ")));
-    QCOMPARE(readAll(QDir(downloads.path()).filePath(QStringLiteral("invoice-859685.pdf"))), QByteArray("mine"));
+    QCOMPARE(readAll(QDir(downloads.path()).filePath(QStringLiteral("invoice-859685.pdf"))),
+             QByteArray("mine"));
     for (const QString &name : names)
         QVERIFY(readAll(QDir(downloads.path()).filePath(name)).startsWith("%PDF"));
 }
@@ -490,7 +501,8 @@ void TestInvoice::unwritableFolder()
     QVERIFY(!writer.save());
     QCOMPARE(saved.size(), 1);
     QVERIFY(writer.savedPath().isEmpty());
-    QCOMPARE(writer.message(), QStringLiteral("Could not save the invoice: the Downloads folder cannot be written."));
+    QCOMPARE(writer.message(),
+             QStringLiteral("Could not save the invoice: the Downloads folder cannot be written."));
     // Nothing else changed: the file in the way is as it was and no invoice lies around.
     QCOMPARE(QFileInfo(blocker).size(), 0);
     QVERIFY(QFileInfo(blocker).isFile());

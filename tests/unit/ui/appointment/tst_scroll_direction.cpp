@@ -29,14 +29,16 @@ void TestScrollDirection::direction_data()
     QTest::addColumn<int>("direction");
 
     QTest::newRow("nothing yet") << QList<Step>{} << int(ScrollDirectionTracker::Idle);
-    QTest::newRow("further down") << QList<Step>{{true, 0}, {true, 40}} << int(ScrollDirectionTracker::Reverse);
+    QTest::newRow("further down") << QList<Step>{{true, 0}, {true, 40}}
+                                  << int(ScrollDirectionTracker::Reverse);
     QTest::newRow("back up") << QList<Step>{{true, 200}, {true, 180}} << int(ScrollDirectionTracker::Forward);
     QTest::newRow("the latest movement counts")
         << QList<Step>{{true, 10}, {true, 300}, {true, 290}} << int(ScrollDirectionTracker::Forward);
     QTest::newRow("down again after up")
         << QList<Step>{{true, 300}, {true, 100}, {true, 101}} << int(ScrollDirectionTracker::Reverse);
     // Content growing or code moving the page is not the customer scrolling.
-    QTest::newRow("moved by code") << QList<Step>{{false, 0}, {false, 500}} << int(ScrollDirectionTracker::Idle);
+    QTest::newRow("moved by code") << QList<Step>{{false, 0}, {false, 500}}
+                                   << int(ScrollDirectionTracker::Idle);
     QTest::newRow("hand lifted: idle")
         << QList<Step>{{true, 0}, {true, 80}, {false, 80}} << int(ScrollDirectionTracker::Idle);
     QTest::newRow("a code jump after lifting stays idle")

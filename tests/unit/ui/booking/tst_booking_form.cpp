@@ -35,12 +35,12 @@ private slots:
         QTest::addColumn<int>("offset"); // proves the zone switch took effect
         QTest::newRow("worked example") << QByteArray("UTC") << QDateTime(QDate(2026, 12, 14), QTime(10, 0))
                                         << QDate(2026, 9, 14) << QDate(2027, 3, 14) << 0;
-        QTest::newRow("31 May rolls into March") << QByteArray("Europe/Berlin")
-                                                 << QDateTime(QDate(2027, 5, 31), QTime(9, 0))
-                                                 << QDate(2027, 3, 3) << QDate(2027, 8, 31) << 7200;
-        QTest::newRow("31 May of a leap year") << QByteArray("America/New_York")
-                                               << QDateTime(QDate(2028, 5, 31), QTime(23, 59))
-                                               << QDate(2028, 3, 2) << QDate(2028, 8, 31) << -14400;
+        QTest::newRow("31 May rolls into March")
+            << QByteArray("Europe/Berlin") << QDateTime(QDate(2027, 5, 31), QTime(9, 0)) << QDate(2027, 3, 3)
+            << QDate(2027, 8, 31) << 7200;
+        QTest::newRow("31 May of a leap year")
+            << QByteArray("America/New_York") << QDateTime(QDate(2028, 5, 31), QTime(23, 59))
+            << QDate(2028, 3, 2) << QDate(2028, 8, 31) << -14400;
         QTest::newRow("late evening west of UTC keeps the local day")
             << QByteArray("America/Sao_Paulo") << QDateTime(QDate(2026, 12, 19), QTime(21, 0, 0, 500))
             << QDate(2026, 9, 19) << QDate(2027, 3, 19) << -10800;
@@ -50,8 +50,9 @@ private slots:
         QTest::newRow("first day falls on a midnight clock change")
             << QByteArray("America/Santiago") << QDateTime(QDate(2026, 12, 6), QTime(12, 0))
             << QDate(2026, 9, 6) << QDate(2027, 3, 6) << -10800;
-        QTest::newRow("year rolls both ways") << QByteArray("Asia/Tokyo") << QDateTime(QDate(2027, 1, 31), QTime(8, 0))
-                                              << QDate(2026, 10, 31) << QDate(2027, 5, 1) << 32400;
+        QTest::newRow("year rolls both ways")
+            << QByteArray("Asia/Tokyo") << QDateTime(QDate(2027, 1, 31), QTime(8, 0)) << QDate(2026, 10, 31)
+            << QDate(2027, 5, 1) << 32400;
     }
     void range()
     {

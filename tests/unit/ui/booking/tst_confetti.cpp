@@ -29,7 +29,8 @@ private slots:
         for (int q : quadrants)
             QVERIFY2(q > 100, qPrintable(QString::number(q)));
         // The seven named swatches come first and all turn up.
-        const QList<QRgb> named = {0xFF4CAF50, 0xFFF44336, 0xFFFFEB3B, 0xFFE91E63, 0xFFFF9800, 0xFF673AB7, 0xFF009688};
+        const QList<QRgb> named = {0xFF4CAF50, 0xFFF44336, 0xFFFFEB3B, 0xFFE91E63,
+                                   0xFFFF9800, 0xFF673AB7, 0xFF009688};
         for (int i = 0; i < named.size(); ++i) {
             QCOMPARE(ConfettiSimulation::swatches().at(i).rgba(), named.at(i));
             QVERIFY(colours.contains(named.at(i)));

@@ -20,7 +20,7 @@ private slots:
 void TestIntroState::texts()
 {
     QCOMPARE(IntroController::titles(), (QStringList{"Multiple types of services  ", "Easy online payment",
-                                                "Book your appointment online"}));
+                                                     "Book your appointment online"}));
     QCOMPARE(IntroController::imageSource(0), QStringLiteral("qrc:/assets/intro_c.png"));
     QCOMPARE(IntroController::imageSource(2), QStringLiteral("qrc:/assets/intro_a.png"));
     QCOMPARE(IntroController::imagePadding(1), 16.0);

@@ -49,7 +49,8 @@ void TestReviewImages::removal_data()
     QTest::newRow("negative changes nothing") << three << QList<int>{-1} << three;
     QTest::newRow("from an empty list") << QStringList{} << QList<int>{0} << QStringList{};
     QTest::newRow("of the same file twice, only one goes")
-        << QStringList{"/p/a.jpg", "/p/a.jpg", "/p/b.jpg"} << QList<int>{0} << QStringList{"/p/a.jpg", "/p/b.jpg"};
+        << QStringList{"/p/a.jpg", "/p/a.jpg", "/p/b.jpg"} << QList<int>{0}
+        << QStringList{"/p/a.jpg", "/p/b.jpg"};
 }
 
 void TestReviewImages::removal()
@@ -78,14 +79,16 @@ void TestReviewImages::pickedEntry()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.appendLocal(QStringLiteral("/home/me/Pictures/hair cut.jpg"));
     const QModelIndex first = model.index(0);
-    QCOMPARE(model.data(first, ReviewImagesModel::PathRole).toString(), QStringLiteral("/home/me/Pictures/hair cut.jpg"));
+    QCOMPARE(model.data(first, ReviewImagesModel::PathRole).toString(),
+             QStringLiteral("/home/me/Pictures/hair cut.jpg"));
     QCOMPARE(model.data(first, ReviewImagesModel::TypeRole).toString(), QStringLiteral("local"));
     QCOMPARE(model.data(first, ReviewImagesModel::IdRole).toLongLong(), -1);
     // A file name with a blank or a '#' stays one file when shown.
     QCOMPARE(model.data(first, ReviewImagesModel::SourceRole).toUrl().toLocalFile(),
              QStringLiteral("/home/me/Pictures/hair cut.jpg"));
     model.appendLocal(QStringLiteral("/tmp/a#1.png"));
-    QCOMPARE(model.data(model.index(1), ReviewImagesModel::SourceRole).toUrl().toLocalFile(), QStringLiteral("/tmp/a#1.png"));
+    QCOMPARE(model.data(model.index(1), ReviewImagesModel::SourceRole).toUrl().toLocalFile(),
+             QStringLiteral("/tmp/a#1.png"));
     const ImageModel record = model.at(0);
     QCOMPARE(record.type, QStringLiteral("local"));
     QCOMPARE(record.id, qint64(-1));
@@ -97,7 +100,8 @@ void TestReviewImages::pickedEntry()
 void TestReviewImages::sameFileTwice()
 {
     WriteReviewController controller;
-    QAbstractItemModelTester tester(controller.images(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(controller.images(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     controller.addPicked(QStringLiteral("/p/a.jpg"));
     controller.addPicked(QStringLiteral("/p/a.jpg"));
     QCOMPARE(paths(*controller.images()), (QStringList{"/p/a.jpg", "/p/a.jpg"}));
@@ -119,9 +123,11 @@ void TestReviewImages::removeAskedEntry_data()
     QTest::newRow("no keeps it") << 1 << "no" << three;
     QTest::newRow("yes after no removes nothing") << 1 << "no-then-yes" << three;
     QTest::newRow("a badge that is not there") << 7 << "yes" << three;
-    QTest::newRow("a second yes removes nothing more") << 0 << "yes-twice" << QStringList{"/p/b.jpg", "/p/c.jpg"};
+    QTest::newRow("a second yes removes nothing more")
+        << 0 << "yes-twice" << QStringList{"/p/b.jpg", "/p/c.jpg"};
     // A picture that arrives while the dialog is open does not shift what is removed.
-    QTest::newRow("a pick while asking") << 2 << "pick-then-yes" << QStringList{"/p/a.jpg", "/p/b.jpg", "/p/d.jpg"};
+    QTest::newRow("a pick while asking")
+        << 2 << "pick-then-yes" << QStringList{"/p/a.jpg", "/p/b.jpg", "/p/d.jpg"};
 }
 
 void TestReviewImages::removeAskedEntry()
@@ -131,7 +137,8 @@ void TestReviewImages::removeAskedEntry()
     QFETCH(QStringList, left);
 
     WriteReviewController controller;
-    QAbstractItemModelTester tester(controller.images(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(controller.images(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (const char *path : {"/p/a.jpg", "/p/b.jpg", "/p/c.jpg"})
         controller.addPicked(QString::fromLatin1(path));
     controller.askToRemove(asked);

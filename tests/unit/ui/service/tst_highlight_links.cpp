@@ -1,11 +1,11 @@
+#include "recording_link_opener.h"
 #include "ui/service/highlight_links.h"
 #include "utils/platform.h"
-#include "recording_link_opener.h"
 #include "utils/url_launcher_utils.h"
 
 #include <QDesktopServices>
-#include <QUrlQuery>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace orvane;
 
@@ -74,28 +74,44 @@ private slots:
     void thumbnail()
     {
         QFETCH(QString, id);
-        QCOMPARE(HighlightLinks::thumbnailUrl(id), QUrl(QStringLiteral("https://img.youtube.com/vi/%1/0.jpg").arg(id)));
+        QCOMPARE(HighlightLinks::thumbnailUrl(id),
+                 QUrl(QStringLiteral("https://img.youtube.com/vi/%1/0.jpg").arg(id)));
     }
 
     void playerParameters_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("starts at once") << "autoplay" << "1";
-        QTest::newRow("not muted") << "mute" << "0";
-        QTest::newRow("controls shown") << "controls" << "1";
-        QTest::newRow("full-screen button") << "fs" << "1";
-        QTest::newRow("plays inline") << "playsinline" << "1";
-        QTest::newRow("captions on") << "cc_load_policy" << "1";
-        QTest::newRow("caption language") << "cc_lang_pref" << "en";
-        QTest::newRow("interface language") << "hl" << "en";
-        QTest::newRow("keyboard off") << "disablekb" << "1";
-        QTest::newRow("annotations shown") << "iv_load_policy" << "1";
-        QTest::newRow("related from any channel") << "rel" << "1";
-        QTest::newRow("no loop") << "loop" << "0";
-        QTest::newRow("from the start") << "start" << "0";
-        QTest::newRow("white progress bar") << "color" << "white";
-        QTest::newRow("script interface") << "enablejsapi" << "1";
+        QTest::newRow("starts at once") << "autoplay"
+                                        << "1";
+        QTest::newRow("not muted") << "mute"
+                                   << "0";
+        QTest::newRow("controls shown") << "controls"
+                                        << "1";
+        QTest::newRow("full-screen button") << "fs"
+                                            << "1";
+        QTest::newRow("plays inline") << "playsinline"
+                                      << "1";
+        QTest::newRow("captions on") << "cc_load_policy"
+                                     << "1";
+        QTest::newRow("caption language") << "cc_lang_pref"
+                                          << "en";
+        QTest::newRow("interface language") << "hl"
+                                            << "en";
+        QTest::newRow("keyboard off") << "disablekb"
+                                      << "1";
+        QTest::newRow("annotations shown") << "iv_load_policy"
+                                           << "1";
+        QTest::newRow("related from any channel") << "rel"
+                                                  << "1";
+        QTest::newRow("no loop") << "loop"
+                                 << "0";
+        QTest::newRow("from the start") << "start"
+                                        << "0";
+        QTest::newRow("white progress bar") << "color"
+                                            << "white";
+        QTest::newRow("script interface") << "enablejsapi"
+                                          << "1";
     }
     void playerParameters()
     {
@@ -128,7 +144,8 @@ private slots:
         QFETCH(int, action);
         Platform platform;
         platform.overrideForTesting(desktop, browser);
-        QCOMPARE(int(HighlightLinks::playAction(platform.isDesktop(), platform.isBrowser(), QStringLiteral("K-L1PNLLLFw"))),
+        QCOMPARE(int(HighlightLinks::playAction(platform.isDesktop(), platform.isBrowser(),
+                                                QStringLiteral("K-L1PNLLLFw"))),
                  action);
     }
 
@@ -149,7 +166,8 @@ private slots:
         QTest::newRow("phone, malformed: nothing") << 0 << 0 << malformed << QStringList{} << false;
         QTest::newRow("browser build: the player page") << 0 << 1 << valid << QStringList{} << true;
         QTest::newRow("browser build, malformed: nothing") << 0 << 1 << malformed << QStringList{} << false;
-        QTest::newRow("browser build at desktop size: the player page") << 1 << 1 << valid << QStringList{} << true;
+        QTest::newRow("browser build at desktop size: the player page")
+            << 1 << 1 << valid << QStringList{} << true;
     }
     void play()
     {
@@ -175,17 +193,17 @@ private slots:
         const QString id = QStringLiteral("K-L1PNLLLFw");
         const QUrl player = HighlightLinks::playerUrl(id);
         QTest::newRow("the player") << player << true << false << int(HighlightLinks::Allow);
-        QTest::newRow("the player without parameters")
-            << QUrl("https://www.youtube.com/embed/K-L1PNLLLFw") << true << false << int(HighlightLinks::Allow);
-        QTest::newRow("another video's player")
-            << QUrl("https://www.youtube.com/embed/OOODXJX3QIg") << true << false << int(HighlightLinks::Refuse);
-        QTest::newRow("plain http player")
-            << QUrl("http://www.youtube.com/embed/K-L1PNLLLFw") << true << false << int(HighlightLinks::Refuse);
+        QTest::newRow("the player without parameters") << QUrl("https://www.youtube.com/embed/K-L1PNLLLFw")
+                                                       << true << false << int(HighlightLinks::Allow);
+        QTest::newRow("another video's player") << QUrl("https://www.youtube.com/embed/OOODXJX3QIg") << true
+                                                << false << int(HighlightLinks::Refuse);
+        QTest::newRow("plain http player") << QUrl("http://www.youtube.com/embed/K-L1PNLLLFw") << true
+                                           << false << int(HighlightLinks::Refuse);
         QTest::newRow("player address on another port")
-            << QUrl("https://www.youtube.com:8443/embed/K-L1PNLLLFw") << true << false << int(HighlightLinks::Refuse);
-        QTest::newRow("look-alike host")
-            << QUrl("https://www.youtube.com.example.org/embed/K-L1PNLLLFw") << true << false
+            << QUrl("https://www.youtube.com:8443/embed/K-L1PNLLLFw") << true << false
             << int(HighlightLinks::Refuse);
+        QTest::newRow("look-alike host") << QUrl("https://www.youtube.com.example.org/embed/K-L1PNLLLFw")
+                                         << true << false << int(HighlightLinks::Refuse);
         QTest::newRow("redirect elsewhere")
             << QUrl("https://example.org/") << true << false << int(HighlightLinks::Refuse);
         QTest::newRow("followed link to the watch page")
@@ -193,12 +211,12 @@ private slots:
             << int(HighlightLinks::RefuseAndOpenOutside);
         QTest::newRow("followed link in a sub-frame")
             << QUrl("https://example.org/") << false << true << int(HighlightLinks::RefuseAndOpenOutside);
-        QTest::newRow("followed link to a file") << QUrl("file:///etc/passwd") << true << true
-                                                 << int(HighlightLinks::Refuse);
-        QTest::newRow("followed javascript link") << QUrl("javascript:alert(1)") << true << true
-                                                  << int(HighlightLinks::Refuse);
-        QTest::newRow("secure sub-frame of the player")
-            << QUrl("https://www.youtube.com/s/player/frame.html") << false << false << int(HighlightLinks::Allow);
+        QTest::newRow("followed link to a file")
+            << QUrl("file:///etc/passwd") << true << true << int(HighlightLinks::Refuse);
+        QTest::newRow("followed javascript link")
+            << QUrl("javascript:alert(1)") << true << true << int(HighlightLinks::Refuse);
+        QTest::newRow("secure sub-frame of the player") << QUrl("https://www.youtube.com/s/player/frame.html")
+                                                        << false << false << int(HighlightLinks::Allow);
         QTest::newRow("plain http sub-frame")
             << QUrl("http://example.org/") << false << false << int(HighlightLinks::Refuse);
     }
@@ -208,8 +226,9 @@ private slots:
         QFETCH(bool, mainFrame);
         QFETCH(bool, linkClicked);
         QFETCH(int, action);
-        QCOMPARE(int(HighlightLinks::navigationAction(url, QStringLiteral("K-L1PNLLLFw"), mainFrame, linkClicked)),
-                 action);
+        QCOMPARE(
+            int(HighlightLinks::navigationAction(url, QStringLiteral("K-L1PNLLLFw"), mainFrame, linkClicked)),
+            action);
         // Carried out: only the view's own pages load, and a followed link reaches the opener.
         Wiring wiring;
         QCOMPARE(wiring.links.allowNavigation(url, QStringLiteral("K-L1PNLLLFw"), mainFrame, linkClicked),

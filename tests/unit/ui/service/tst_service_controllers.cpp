@@ -77,7 +77,8 @@ private slots:
         }
         QVERIFY(distinct.size() >= 4);
         QCOMPARE(StyleListController::pictureAspect(QStringLiteral("assets/none.jpg")), 1.0);
-        const QVariantList tiles = StyleListController::tilesFor({QStringLiteral("assets/images/extra/gallery/style1.jpg")}, 2);
+        const QVariantList tiles =
+            StyleListController::tilesFor({QStringLiteral("assets/images/extra/gallery/style1.jpg")}, 2);
         QCOMPARE(tiles.size(), 1);
         QCOMPARE(tiles.first().toMap().value("cells").toInt(), 2);
     }
@@ -93,7 +94,8 @@ private slots:
         QTest::addColumn<double>("carousel");
         QTest::addColumn<double>("thumbnail");
         QTest::newRow("phone 450") << false << 3 << 0.75 << 3 << 0.7 << 2 << 180.0 << 200.0;
-        QTest::newRow("desktop 1300") << true << 4 << 1300.0 / 800 << 4 << 1300.0 / 700 << 1 << 250.0 << 280.0;
+        QTest::newRow("desktop 1300")
+            << true << 4 << 1300.0 / 800 << 4 << 1300.0 / 700 << 1 << 250.0 << 280.0;
     }
     void platformValues()
     {

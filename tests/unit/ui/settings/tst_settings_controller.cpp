@@ -30,7 +30,8 @@ void TestSettingsController::flips_data()
     QTest::newRow("on, off") << QList<bool>{true, false} << QStringList{"Notification On", "Notification Off"}
                              << false;
     QTest::newRow("off while off says nothing") << QList<bool>{false} << QStringList{} << false;
-    QTest::newRow("on twice says it once") << QList<bool>{true, true} << QStringList{"Notification On"} << true;
+    QTest::newRow("on twice says it once")
+        << QList<bool>{true, true} << QStringList{"Notification On"} << true;
     QTest::newRow("each flip its own message")
         << QList<bool>{true, false, true}
         << QStringList{"Notification On", "Notification Off", "Notification On"} << true;

@@ -49,15 +49,13 @@ void TestCodeEntry::acceptSequence_data()
     QTest::addColumn<int>("changes");
     QTest::addColumn<int>("completions");
 
-    QTest::newRow("typed one by one")
-        << QStringList{"1", "12", "123", "1234", "12345", "123456"}
-        << QStringList{"1", "12", "123", "1234", "12345", "123456"} << 6 << 1;
+    QTest::newRow("typed one by one") << QStringList{"1", "12", "123", "1234", "12345", "123456"}
+                                      << QStringList{"1", "12", "123", "1234", "12345", "123456"} << 6 << 1;
     QTest::newRow("a letter changes nothing")
         << QStringList{"1", "1a", "1"} << QStringList{"1", "1", "1"} << 1 << 0;
     QTest::newRow("seventh digit refused")
         << QStringList{"123456", "1234567"} << QStringList{"123456", "123456"} << 1 << 1;
-    QTest::newRow("paste of a mix")
-        << QStringList{"12ab34567"} << QStringList{"123456"} << 1 << 1;
+    QTest::newRow("paste of a mix") << QStringList{"12ab34567"} << QStringList{"123456"} << 1 << 1;
     QTest::newRow("deleted and typed again completes again")
         << QStringList{"123456", "12345", "123459"} << QStringList{"123456", "12345", "123459"} << 3 << 2;
 }

@@ -10,8 +10,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
 
@@ -41,12 +41,26 @@ void TestCodeEntryInput::arrivals_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("paste of a mix") << QString() << "paste" << "12ab34567" << "123456";
-    QTest::newRow("paste after two digits") << "12" << "paste" << "3a4b5c6d7" << "123456";
-    QTest::newRow("paste of letters") << "12" << "paste" << "abc" << "12";
-    QTest::newRow("input method digits and a letter") << QString() << "commit" << "9x8" << "98";
-    QTest::newRow("input method seventh digit") << "12345" << "commit" << "67" << "123456";
-    QTest::newRow("typed letters") << "1q2w" << "commit" << QString() << "12";
+    QTest::newRow("paste of a mix") << QString() << "paste"
+                                    << "12ab34567"
+                                    << "123456";
+    QTest::newRow("paste after two digits") << "12"
+                                            << "paste"
+                                            << "3a4b5c6d7"
+                                            << "123456";
+    QTest::newRow("paste of letters") << "12"
+                                      << "paste"
+                                      << "abc"
+                                      << "12";
+    QTest::newRow("input method digits and a letter") << QString() << "commit"
+                                                      << "9x8"
+                                                      << "98";
+    QTest::newRow("input method seventh digit") << "12345"
+                                                << "commit"
+                                                << "67"
+                                                << "123456";
+    QTest::newRow("typed letters") << "1q2w"
+                                   << "commit" << QString() << "12";
 }
 
 void TestCodeEntryInput::arrivals()

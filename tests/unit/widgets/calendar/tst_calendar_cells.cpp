@@ -1,6 +1,6 @@
 #include "values/style.h"
-#include "widgets/calendar/shared/cldr_date_format.h"
 #include "widgets/calendar/calendar_swipe_detector.h"
+#include "widgets/calendar/shared/cldr_date_format.h"
 #include "widgets/calendar/table_calendar_base_controller.h"
 #include "widgets/calendar/widgets/calendar_page_row_model.h"
 #include "widgets/calendar/widgets/cell_content.h"

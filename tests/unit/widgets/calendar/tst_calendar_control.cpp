@@ -1,11 +1,11 @@
-#include "widgets/calendar/shared/calendar_clock.h"
 #include "widgets/calendar/day_cell_flags.h"
+#include "widgets/calendar/shared/calendar_clock.h"
 #include "widgets/calendar/table_calendar_controller.h"
 #include "widgets/calendar/widgets/calendar_page_controller.h"
 
 #include <QSignalSpy>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace orvane;
 

@@ -1,10 +1,10 @@
-#include "widgets/calendar/shared/date_utils.h"
 #include "widgets/calendar/calendar_swipe_detector.h"
+#include "widgets/calendar/shared/date_utils.h"
 #include "widgets/calendar/table_calendar_base_controller.h"
 #include "widgets/calendar/widgets/calendar_core.h"
 
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 
 #include <limits>
 

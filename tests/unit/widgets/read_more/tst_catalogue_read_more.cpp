@@ -3,8 +3,8 @@
 
 #include <QFontMetricsF>
 #include <QSignalSpy>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace orvane;
 

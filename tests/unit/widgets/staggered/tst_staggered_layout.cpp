@@ -64,18 +64,18 @@ private slots:
             << QList<int>{0, 2, 2, 0, 2} << QList<double>{0, 0, 215, 316.5, 328.5}
             << QList<double>{304.5, 203, 101.5, 406, 50.75};
         QTest::newRow("wall, ties go left")
-            << StaggeredGeometry{4, 418, 12, 12} << pictureTiles(2, {1, 1, 1, 1})
-            << QList<int>{0, 2, 0, 2} << QList<double>{0, 0, 215, 215} << QList<double>{203, 203, 203, 203};
+            << StaggeredGeometry{4, 418, 12, 12} << pictureTiles(2, {1, 1, 1, 1}) << QList<int>{0, 2, 0, 2}
+            << QList<double>{0, 0, 215, 215} << QList<double>{203, 203, 203, 203};
         // Desktop wall: four columns of one cell (95.5 wide).
         QTest::newRow("desktop wall, four columns")
             << StaggeredGeometry{4, 418, 12, 12} << pictureTiles(1, {2, 1, 1, 1, 0.5, 3})
             << QList<int>{0, 1, 2, 3, 1, 2} << QList<double>{0, 0, 0, 0, 107.5, 107.5}
             << QList<double>{191, 95.5, 95.5, 95.5, 47.75, 286.5};
         QTest::newRow("a span wider than the grid takes the whole row")
-            << StaggeredGeometry{2, 100, 0, 0} << fixedTiles({{5, 10}, {1, 10}})
-            << QList<int>{0, 0} << QList<double>{0, 10} << QList<double>{10, 10};
-        QTest::newRow("no tiles") << kGallery << TileList{} << QList<int>{}
-                                  << QList<double>{} << QList<double>{};
+            << StaggeredGeometry{2, 100, 0, 0} << fixedTiles({{5, 10}, {1, 10}}) << QList<int>{0, 0}
+            << QList<double>{0, 10} << QList<double>{10, 10};
+        QTest::newRow("no tiles") << kGallery << TileList{} << QList<int>{} << QList<double>{}
+                                  << QList<double>{};
     }
     void placement()
     {
@@ -107,10 +107,11 @@ private slots:
             QVERIFY(p.crossOffset + p.crossLength <= kGallery.crossExtent + 1e-9);
             for (int b = a + 1; b < placed.size(); ++b) {
                 const TilePlacement &q = placed.at(b);
-                const bool apartMain = p.mainOffset + p.mainLength <= q.mainOffset
-                    || q.mainOffset + q.mainLength <= p.mainOffset;
+                const bool apartMain = p.mainOffset + p.mainLength <= q.mainOffset ||
+                                       q.mainOffset + q.mainLength <= p.mainOffset;
                 const bool apartCross = p.cell + p.cells <= q.cell || q.cell + q.cells <= p.cell;
-                QVERIFY2(apartMain || apartCross, qPrintable(QStringLiteral("tiles %1 and %2 overlap").arg(a).arg(b)));
+                QVERIFY2(apartMain || apartCross,
+                         qPrintable(QStringLiteral("tiles %1 and %2 overlap").arg(a).arg(b)));
             }
         }
     }
@@ -133,7 +134,8 @@ private slots:
         model.setCrossExtent(418);
         QVariantList tiles;
         for (int i = 0; i < 5000; ++i)
-            tiles.append(QVariantMap{{QStringLiteral("cells"), 2}, {QStringLiteral("aspect"), i % 3 == 0 ? 1.5 : 0.75}});
+            tiles.append(QVariantMap{{QStringLiteral("cells"), 2},
+                                     {QStringLiteral("aspect"), i % 3 == 0 ? 1.5 : 0.75}});
         model.setTiles(tiles);
         model.setViewportLength(900);
         QCOMPARE(model.tileCount(), 5000);

@@ -1,11 +1,11 @@
 #include "ui/home/arrival_list_controller.h"
-#include "ui/home/data/catalogue_option.h"
 #include "ui/home/dashboard_controller.h"
+#include "ui/home/data/catalogue_option.h"
 #include "ui/home/data/home_document.h"
+#include "ui/home/data/json_reader.h"
 #include "ui/home/data/scalar_text.h"
 #include "ui/home/data/service_record.h"
 #include "ui/home/specialist_list_controller.h"
-#include "ui/home/data/json_reader.h"
 
 #include <QAbstractItemModelTester>
 #include <QCborArray>
@@ -17,8 +17,8 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -131,7 +131,8 @@ private slots:
         QTest::newRow("misspelt literal") << QByteArray("[nul]");
         QTest::newRow("too deep") << QByteArray(300, '[') + QByteArray(300, ']');
         // Text that is not valid UTF-8 must not be read as something else.
-        QTest::newRow("stray continuation byte") << QByteArray("[\"a\x80" "b\"]");
+        QTest::newRow("stray continuation byte") << QByteArray("[\"a\x80"
+                                                               "b\"]");
         QTest::newRow("truncated sequence") << QByteArray("[\"a\xC3\"]");
         QTest::newRow("truncated at the end") << QByteArray("[\"a\xE2\x82");
         QTest::newRow("overlong slash") << QByteArray("[\"\xC0\xAF\"]");
@@ -183,8 +184,9 @@ private slots:
 
     void readerAcceptsWellFormedUtf8()
     {
-        const QByteArray text = "\xEF\xBB\xBF{\"k\xC3\xA9y\": [\"\xE2\x82\xAC \xF0\x9F\x92\x87 \xEF\xBF\xBF\", "
-                                "\"\\u0000\\uffff\\udbff\\udfff\"]}";
+        const QByteArray text =
+            "\xEF\xBB\xBF{\"k\xC3\xA9y\": [\"\xE2\x82\xAC \xF0\x9F\x92\x87 \xEF\xBF\xBF\", "
+            "\"\\u0000\\uffff\\udbff\\udfff\"]}";
         QString error;
         const auto v = readJson(text, &error);
         QVERIFY2(v.has_value(), qPrintable(error));
@@ -207,7 +209,8 @@ private slots:
         QTest::newRow("large digits, small exponent") << QByteArray("12345e-320") << 12345e-320;
         QTest::newRow("smallest subnormal") << QByteArray("5e-324") << 5e-324;
         QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << 1.7976931348623157e308;
-        QTest::newRow("whole number beyond 64 bits") << QByteArray("18446744073709551616") << 18446744073709551616.0;
+        QTest::newRow("whole number beyond 64 bits")
+            << QByteArray("18446744073709551616") << 18446744073709551616.0;
     }
 
     void readerNumberRange()
@@ -287,8 +290,9 @@ private slots:
         QVERIFY(smallNs > 0 && largeNs > 0);
         // Eight times the keys: about eight times the time when linear (a little more as
         // caches overflow), 64 times when quadratic.
-        QVERIFY2(largeNs < 24 * smallNs, qPrintable(QString("40k keys %1 ms, 320k keys %2 ms")
-                                                       .arg(smallNs / 1e6).arg(largeNs / 1e6)));
+        QVERIFY2(
+            largeNs < 24 * smallNs,
+            qPrintable(QString("40k keys %1 ms, 320k keys %2 ms").arg(smallNs / 1e6).arg(largeNs / 1e6)));
         const auto last = readJson(large)->toMap().value(QLatin1String("k319999"));
         QCOMPARE(last.toInteger(), 319999);
     }
@@ -322,8 +326,9 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QString failure;
-        const HomeLists lists = decodeHomeDocument(
-            text.isEmpty() ? text : text.replace("[]", R"([{"title":"t"}])"), HomeKey::All, nullptr, &failure);
+        const HomeLists lists =
+            decodeHomeDocument(text.isEmpty() ? text : text.replace("[]", R"([{"title":"t"}])"), HomeKey::All,
+                               nullptr, &failure);
         QVERIFY(!lists.ok);
         QVERIFY(!failure.isEmpty());
         QVERIFY(lists.categories.isEmpty());
@@ -406,14 +411,19 @@ private slots:
         QTest::newRow("number service")
             << document("[]", "[]", R"([{"name": "A", "service": 120}])")
             << R"(hair_specialist[0]: "service" is a number, not a string; it is left out)" << qsizetype(1);
-        QTest::newRow("record not an object") << document("[]", "[]", "[]", R"([{"title": "A"}, {}, 17])")
-                                              << "arrival[2] is a number, not an object; it is shown blank" << qsizetype(3);
-        QTest::newRow("object price") << document("[]", "[]", "[]", R"([{"title": "A", "price": {"v": 1}}])")
-                                      << R"(arrival[0]: "price" is an object, not a string, number, boolean or null; it is left out)" << qsizetype(1);
-        QTest::newRow("services not an array") << document(R"([{"title": "C", "categoryData": "none"}])")
-                                               << R"(category[0]: "categoryData" is a string, not an array; it is left out)" << qsizetype(1);
-        QTest::newRow("banner not a string") << document("[]", R"(["b.jpg", null])")
-                                             << "banner[1] is null, not a string; it is shown blank" << qsizetype(2);
+        QTest::newRow("record not an object")
+            << document("[]", "[]", "[]", R"([{"title": "A"}, {}, 17])")
+            << "arrival[2] is a number, not an object; it is shown blank" << qsizetype(3);
+        QTest::newRow("object price")
+            << document("[]", "[]", "[]", R"([{"title": "A", "price": {"v": 1}}])")
+            << R"(arrival[0]: "price" is an object, not a string, number, boolean or null; it is left out)"
+            << qsizetype(1);
+        QTest::newRow("services not an array")
+            << document(R"([{"title": "C", "categoryData": "none"}])")
+            << R"(category[0]: "categoryData" is a string, not an array; it is left out)" << qsizetype(1);
+        QTest::newRow("banner not a string")
+            << document("[]", R"(["b.jpg", null])") << "banner[1] is null, not a string; it is shown blank"
+            << qsizetype(2);
     }
 
     // One warning names the key and the record; the rest of the document is kept.
@@ -426,7 +436,8 @@ private slots:
         QTest::failOnWarning(QRegularExpression(".*"));
         const HomeLists lists = decodeHomeDocument(text, HomeKey::All);
         QVERIFY(lists.ok);
-        QCOMPARE(lists.specialists.size() + lists.arrivals.size() + lists.categories.size() + lists.banners.size(),
+        QCOMPARE(lists.specialists.size() + lists.arrivals.size() + lists.categories.size() +
+                     lists.banners.size(),
                  records);
     }
 
@@ -445,9 +456,11 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("device") << "/dev/zero" << "not a regular file";
+        QTest::newRow("device") << "/dev/zero"
+                                << "not a regular file";
         QTest::newRow("folder") << QDir::tempPath() << "not a regular file";
-        QTest::newRow("missing") << "/nonexistent/home.json" << "no such file";
+        QTest::newRow("missing") << "/nonexistent/home.json"
+                                 << "no such file";
     }
 
     // Only regular files are read: a device would never end.
@@ -479,7 +492,8 @@ private slots:
         QCOMPARE(error.left(9), QString("cancelled"));
         QVERIFY(readJson(arrivals(10), &error, &cancel).has_value()); // too short to look
         QString failure;
-        QVERIFY(!decodeHomeDocument(document("[]", "[]", "[]", arrivals(10)), HomeKey::All, &cancel, &failure).ok);
+        QVERIFY(!decodeHomeDocument(document("[]", "[]", "[]", arrivals(10)), HomeKey::All, &cancel, &failure)
+                     .ok);
         QCOMPARE(failure, QString("cancelled"));
     }
 
@@ -510,12 +524,17 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("neither") << QStringList{"orvane"} << QString() << QString();
         QTest::newRow("option") << QStringList{"orvane", "--catalogue", "/a.json"} << QString() << "/a.json";
-        QTest::newRow("option with =") << QStringList{"orvane", "--catalogue=/a.json"} << QString() << "/a.json";
-        QTest::newRow("environment") << QStringList{"orvane"} << "/e.json" << "/e.json";
+        QTest::newRow("option with =")
+            << QStringList{"orvane", "--catalogue=/a.json"} << QString() << "/a.json";
+        QTest::newRow("environment") << QStringList{"orvane"} << "/e.json"
+                                     << "/e.json";
         QTest::newRow("option before environment")
-            << QStringList{"orvane", "--catalogue", "/a.json"} << "/e.json" << "/a.json";
-        QTest::newRow("option without a path") << QStringList{"orvane", "--catalogue"} << "/e.json" << QString();
-        QTest::newRow("program name is not an option") << QStringList{"--catalogue=x"} << QString() << QString();
+            << QStringList{"orvane", "--catalogue", "/a.json"} << "/e.json"
+            << "/a.json";
+        QTest::newRow("option without a path")
+            << QStringList{"orvane", "--catalogue"} << "/e.json" << QString();
+        QTest::newRow("program name is not an option")
+            << QStringList{"--catalogue=x"} << QString() << QString();
     }
 
     void catalogueOptionPath()
@@ -529,9 +548,10 @@ private slots:
     // A file that cannot be used: one clear message, and the packaged catalogue stays.
     void catalogueOptionFallsBack()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot use the catalogue /dev/zero \\(cannot read "
-                                                              "/dev/zero: not a regular file\\); showing the "
-                                                              "packaged catalogue instead\\.$"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Cannot use the catalogue /dev/zero \\(cannot read "
+                                                "/dev/zero: not a regular file\\); showing the "
+                                                "packaged catalogue instead\\.$"));
         QTest::failOnWarning(QRegularExpression(".*"));
         QVERIFY(!applyCatalogueOption("/dev/zero"));
         QCOMPARE(catalogueDocumentPath(), QString::fromLatin1(kHomeDocumentPath));
