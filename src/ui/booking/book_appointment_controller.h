@@ -12,7 +12,7 @@ namespace orvane {
 
 // The booking form's state: the shared form (range, days, slot) plus the hair specialists
 // of the home document and the chosen one.
-class BookAppointmentController : public HomeDataController {
+class BookAppointmentController : public orvane::HomeDataController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::BookingFormController *form READ form CONSTANT)

@@ -8,7 +8,7 @@
 namespace orvane {
 
 // The new-arrivals grid: the document's "arrival" array.
-class ArrivalListController : public HomeDataController {
+class ArrivalListController : public orvane::HomeDataController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::ArrivalListModel *arrivals READ arrivals CONSTANT)

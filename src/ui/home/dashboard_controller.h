@@ -11,7 +11,7 @@
 namespace orvane {
 
 // The dashboard's four lists, filled once by dummyDataLoad().
-class DashboardController : public HomeDataController {
+class DashboardController : public orvane::HomeDataController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::CategoryListModel *categories READ categories CONSTANT)

@@ -9,7 +9,7 @@
 namespace orvane {
 
 // The specialists list: the document's "hair_specialist" array.
-class SpecialistListController : public HomeDataController {
+class SpecialistListController : public orvane::HomeDataController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::SpecialistListModel *specialists READ specialists CONSTANT)

@@ -9,7 +9,7 @@ namespace orvane {
 
 // The service choice that starts a booking: every category of the home document, and the
 // one chosen service as (category, service), both -1 while nothing is chosen.
-class SelectServiceController : public HomeDataController {
+class SelectServiceController : public orvane::HomeDataController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::CategoryListModel *categories READ categories CONSTANT)

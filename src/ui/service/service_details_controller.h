@@ -12,7 +12,7 @@ namespace orvane {
 
 // A service's details page: its "Ready to serve" specialists from the home document, and the
 // fixed style gallery and highlight videos.
-class ServiceDetailsController : public HomeDataController {
+class ServiceDetailsController : public orvane::HomeDataController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(orvane::SpecialistListModel *specialists READ specialists CONSTANT)
