@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine and checks everything, in this order:
-#  1. builds the app and its tests (scripts/build.sh) and lints them (scripts/lint.sh: qmllint
-#     and clang-tidy);
+#  1. builds the app and its tests (scripts/build.sh) and lints them (scripts/lint.sh: qmllint,
+#     clang-format and clang-tidy);
 #  2. runs every test offscreen;
 #  3. fuzzes the catalogue reader for 60 seconds;
 #  4. builds the suite again with clang under AddressSanitizer and UndefinedBehaviorSanitizer
