@@ -56,8 +56,11 @@ if [ ! -f "$SAN_DIR/CMakeCache.txt" ]; then
 fi
 cmake --build "$SAN_DIR" --parallel "$JOBS"
 step "sanitized suite"
+# intercept_tls_get_addr=0: this toolchain's __tls_get_addr interceptor takes a malloc'd TLS block
+# that happens to start 16 bytes into a page for an old glibc header; the leak checker's tracer
+# then crashes at exit ("Tracer caught signal 11") after every test has passed.
 (cd "$SAN_DIR" &&
-    ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0" \
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:intercept_tls_get_addr=0" \
     LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900 -j"$JOBS")
