@@ -7,6 +7,7 @@
 #include "utils/context_x.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
+#include "widgets/picture_decoder.h"
 #include "values/style.h"
 #include "widgets/pictures/system_picture_picker.h"
 
@@ -40,6 +41,7 @@ double median(std::vector<double> v)
 void drain()
 {
     QThreadPool::globalInstance()->waitForDone(2000);
+    orvane::PictureDecoder::pool()->waitForDone(2000);
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -129,6 +131,8 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size WxH."), QStringLiteral("WxH"),
                       QStringLiteral("450x900")});
     parser.addOption({QStringLiteral("desktop"), QStringLiteral("Desktop layout (phone otherwise).")});
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("Measure only this screen (repeatable)."),
+                      QStringLiteral("name")});
     parser.process(app);
     qputenv(orvane::Platform::kLayoutVariable, parser.isSet(QStringLiteral("desktop")) ? "desktop" : "phone");
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
@@ -174,8 +178,11 @@ int main(int argc, char *argv[])
     std::printf("%-30s %10s %16s\n", "screen", "create", "+ first frame");
     std::printf("%-30s %10s %13.2f ms\n", "(empty window)", "", median(empty));
     int over = 0;
-    const QStringList screens =
-        QStringLiteral(ORVANE_SCREEN_TYPES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList screens = QStringLiteral(ORVANE_SCREEN_TYPES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parser.isSet(QStringLiteral("screen"))) {
+        const QStringList only = parser.values(QStringLiteral("screen"));
+        screens.removeIf([&only](const QString &screen) { return !only.contains(screen); });
+    }
     for (const QString &screen : screens) {
         const Figures f = measure(engine, window, stage, navigator, screen, runs);
         if (!f.error.isEmpty()) {

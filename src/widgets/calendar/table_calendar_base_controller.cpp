@@ -29,10 +29,10 @@ void TableCalendarBaseController::componentComplete()
     if (m_created)
         return;
     m_created = true;
-    syncBounds();
+    m_core->setBounds(m_earliestDay, m_latestDay);
     setPageHeight(_getPageHeight(m_core->geometry()._getRowCount(_focusedDay)));
     const int initialPage = _calculateFocusedPage(m_earliestDay, _focusedDay);
-    _pageController->setInitialPage(initialPage);
+    _pageController->setPages(m_core->pageCount(), initialPage);
     emit controllerReady(_pageController);
     setPreviousIndex(initialPage);
     _pageCallbackDisabled = false;

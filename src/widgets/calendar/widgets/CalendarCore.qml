@@ -12,7 +12,8 @@ Flickable {
     required property Component weekdayBuilder
     required property Component dayBuilder
     readonly property CalendarPageController controller: root.core.controller
-    readonly property int count: root.core.pageCount
+    // The page controller learns the count after the page it opens on, so pages are built once.
+    readonly property int count: root.controller.pageCount
     property int dragStartPage: 0
     property int animationTarget: -1
     property bool keepGesture: false

@@ -23,6 +23,23 @@ void CalendarPageController::setPageCount(int count)
     emit pageCountChanged();
 }
 
+void CalendarPageController::setPages(int count, int initialPage)
+{
+    count = qMax(0, count);
+    if (m_pageCount == count) {
+        setInitialPage(initialPage);
+        return;
+    }
+    const int page = qBound(0, initialPage, qMax(0, count - 1));
+    setPosition(page);
+    if (m_reportedPage != page) {
+        m_reportedPage = page;
+        emit currentPageChanged();
+    }
+    m_pageCount = count;
+    emit pageCountChanged();
+}
+
 int CalendarPageController::clampPage(int page) const
 {
     return qBound(0, page, qMax(0, m_pageCount - 1));

@@ -22,6 +22,9 @@ public:
     // Before the view attaches: the page it opens on, without animation or report.
     void setInitialPage(int page);
     void setPageCount(int count);
+    // Both at once, the page first: pages built as the count arrives are built for the page
+    // opened on, not for page 0 and then again.
+    void setPages(int count, int initialPage);
 
     [[nodiscard]] int pageCount() const { return m_pageCount; }
     // Position in pages (fractional while moving).

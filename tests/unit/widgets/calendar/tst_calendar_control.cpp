@@ -48,6 +48,8 @@ private slots:
     void weekend();
     void chevronsPageByOne_data();
     void chevronsPageByOne();
+    void pagesArriveOnTheirOpeningPage_data();
+    void pagesArriveOnTheirOpeningPage();
     void cellFlags_data();
     void cellFlags();
     void cellFlagsFollowTheSelection();
@@ -223,6 +225,33 @@ void TstCalendarControl::chevronsPageByOne()
     QCOMPARE(animate.count(), 1);
     QCOMPARE(animate.first().at(0).toInt(), target);
     QCOMPARE(animate.first().at(1).toInt(), 300);
+}
+
+// The pager builds the pages near the position when the count arrives: the position must be
+// the opening page by then, or the pages near page 0 are built and thrown away.
+void TstCalendarControl::pagesArriveOnTheirOpeningPage_data()
+{
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("middle") << 12 << 12;
+    QTest::newRow("past the end") << 40 << 26;
+    QTest::newRow("before the start") << -3 << 0;
+}
+
+void TstCalendarControl::pagesArriveOnTheirOpeningPage()
+{
+    QFETCH(int, initial);
+    QFETCH(int, expected);
+
+    CalendarPageController controller;
+    double pageWhenCounted = -1;
+    QObject::connect(&controller, &CalendarPageController::pageCountChanged, &controller,
+                     [&] { pageWhenCounted = controller.page(); });
+    controller.setPages(27, initial);
+
+    QCOMPARE(controller.pageCount(), 27);
+    QCOMPARE(pageWhenCounted, double(expected));
+    QCOMPARE(controller.currentPage(), expected);
 }
 
 void TstCalendarControl::cellFlags_data()
