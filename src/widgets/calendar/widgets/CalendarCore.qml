@@ -19,10 +19,11 @@ Flickable {
     property bool keepGesture: false
     property real laidOutWidth: 0
 
-    // The built page of an index, or null when it is not near the one shown.
+    // The built page of an index, or null when it is not near the one shown (or its rows are
+    // still on their way).
     function itemAtIndex(index: int): Item {
         const page = pages.itemAt(index) as CalendarPage;
-        return page && page.built ? page : null;
+        return page && page.built && page.ready ? page : null;
     }
 
     objectName: "calendarPager"
@@ -51,6 +52,7 @@ Flickable {
             dayBuilder: root.dayBuilder
             // Only the pages next to the one shown have their rows.
             built: root.width > 0 && Math.abs(page.index - root.controller.page) < 1.5
+            deferred: Math.round(root.controller.page) !== page.index
             // The half-hidden neighbours take no input: Tab walks only the week shown.
             enabled: Math.round(root.controller.page) === page.index
         }

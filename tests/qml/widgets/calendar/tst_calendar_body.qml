@@ -51,6 +51,19 @@ Item {
             return findChild(page, "bodyDay");
         }
 
+        // The week shown is built with the body; its neighbours follow over the next frames,
+        // ready before a swipe could show them, and a page farther away never is.
+        function test_neighbourWeeksFollowTheShownOne() {
+            const body = createTemporaryObject(bodyComponent, root);
+            const view = findChild(body, "calendarPager");
+            const shown = view.controller.currentPage;
+            verify(view.itemAtIndex(shown), "the week shown is built at once");
+            tryVerify(() => view.itemAtIndex(shown - 1) && view.itemAtIndex(shown + 1), 1000,
+                      "the neighbour weeks come ready on their own");
+            compare(findChild(view.itemAtIndex(shown + 1), "bodyDay").height, 52);
+            verify(!view.itemAtIndex(shown + 2), "a week two away is not built");
+        }
+
         function test_heightFollowsTheBounds() {
             const body = createTemporaryObject(bodyComponent, root);
             waitForRendering(body);
