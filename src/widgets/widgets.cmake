@@ -9,6 +9,7 @@ orvane_sources(
     snack_queue.h snack_queue.cpp
     arc_item.h arc_item.cpp
     round_glow.h round_glow.cpp
+    deferred_content.h deferred_content.cpp
     sheet_dismissal.h)
 orvane_qml_files(
     StyledText.qml

@@ -2,6 +2,7 @@
 
 #include "app/app_setup.h"
 #include "utils/navigator.h"
+#include "widgets/deferred_content.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -108,7 +109,7 @@ void AppDriver::shot(const char *name) const
 bool AppDriver::settled() const
 {
     return m_nav->phaseOf(m_nav->topRouteId()) == int(orvane::Navigator::Active) &&
-           m_nav->count() == m_nav->depth();
+           m_nav->count() == m_nav->depth() && orvane::DeferredContent::pending() == 0;
 }
 
 void AppDriver::reachLogin()

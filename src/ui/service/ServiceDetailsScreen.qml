@@ -11,7 +11,8 @@ ScaffoldPage {
     readonly property ServiceDetailsController details: ServiceDetailsController {}
     readonly property string description: qsTr("It is a long established fact that a reader will be distracted by the readable content of a page when looking at its layout. The point of using Lorem Ipsum is that it has a more-or-less normal distribution of letters, as opposed to using 'Content here,")
     readonly property alias gallery: gallery
-    readonly property alias highlights: highlights
+    // Built with the content below the first screenful; null until then.
+    property Carousel highlights: null
 
     leftPadding: Style.pageMargin
     rightPadding: Style.pageMargin
@@ -144,84 +145,94 @@ ScaffoldPage {
         }
     }
 
-    SectionHeader {
-        objectName: "highlightsHeader"
+    // Below the first screenful: built over the frames after the first one.
+    DeferredContent {
         width: root.contentWidth
-        leftPadding: 0
-        rightPadding: 0
-        topPadding: Style.spacingLarge
-        title: qsTr("Highlights")
-        onViewAllClicked: root.pushPage("HighLightsListScreen", {}, RouteKind.SlideRight)
-    }
+        content: Column {
+            width: root.contentWidth
+            spacing: root.spacing
 
-    // 8 of free space above and below the carousel.
-    Item {
-        width: root.contentWidth
-        height: highlights.height + 2 * Style.spacingSmall
-
-        Carousel {
-            id: highlights
-            objectName: "highlightCarousel"
-            y: Style.spacingSmall
-            width: parent.width
-            height: ServiceLayout.highlightCarouselHeight(Platform.isDesktop)
-            count: root.details.highlightVideos.length
-            viewportFraction: 0.8
-            enlargeCenter: true
-            initialPage: 0
-            autoPlay: true
-            autoPlayInterval: 3000
-            autoPlayAnimationDuration: 800
-            pauseOnManualNavigate: false
-            accessibleName: qsTr("Highlights")
-            onSlideTapped: index => root.playHighlight(root.details.highlightVideos[index])
-
-            delegate: HighlightThumbnail {
-                id: slide
-                required property int slideIndex
-                videoId: root.details.highlightVideos[slide.slideIndex]
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Play highlight %1").arg(slide.slideIndex + 1)
-            }
-        }
-    }
-
-    SectionHeader {
-        objectName: "reviewsHeader"
-        width: root.contentWidth
-        leftPadding: 0
-        rightPadding: 0
-        topPadding: Style.spacingLarge
-        title: qsTr("Reviews")
-        onViewAllClicked: root.pushPage("ReviewListScreen", {}, RouteKind.SlideRight)
-    }
-
-    Column {
-        width: root.contentWidth
-        spacing: Style.spacingLarge
-
-        Repeater {
-            model: 3
-            delegate: ReviewEntry {
-                objectName: "review"
+            SectionHeader {
+                objectName: "highlightsHeader"
                 width: root.contentWidth
+                leftPadding: 0
+                rightPadding: 0
+                topPadding: Style.spacingLarge
+                title: qsTr("Highlights")
+                onViewAllClicked: root.pushPage("HighLightsListScreen", {}, RouteKind.SlideRight)
             }
-        }
-    }
 
-    // 16 of free space around the button and 16 more above it.
-    Item {
-        width: root.contentWidth
-        height: book.height + Style.spacingHuge + Style.spacingLarge
+            // 8 of free space above and below the carousel.
+            Item {
+                width: root.contentWidth
+                height: highlights.height + 2 * Style.spacingSmall
 
-        PulsingButton {
-            id: book
-            objectName: "bookAppointment"
-            x: Style.pageMargin
-            y: Style.spacingHuge
-            width: parent.width - 2 * Style.pageMargin
-            text: qsTr("Book Appointment")
-            onClicked: root.pushPage("BookAppointmentScreen", {}, RouteKind.SlideRight)
+                Carousel {
+                    id: highlights
+                    objectName: "highlightCarousel"
+                    y: Style.spacingSmall
+                    width: parent.width
+                    height: ServiceLayout.highlightCarouselHeight(Platform.isDesktop)
+                    count: root.details.highlightVideos.length
+                    viewportFraction: 0.8
+                    enlargeCenter: true
+                    initialPage: 0
+                    autoPlay: true
+                    autoPlayInterval: 3000
+                    autoPlayAnimationDuration: 800
+                    pauseOnManualNavigate: false
+                    accessibleName: qsTr("Highlights")
+                    Component.onCompleted: root.highlights = highlights
+                    onSlideTapped: index => root.playHighlight(root.details.highlightVideos[index])
+
+                    delegate: HighlightThumbnail {
+                        id: slide
+                        required property int slideIndex
+                        videoId: root.details.highlightVideos[slide.slideIndex]
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Play highlight %1").arg(slide.slideIndex + 1)
+                    }
+                }
+            }
+
+            SectionHeader {
+                objectName: "reviewsHeader"
+                width: root.contentWidth
+                leftPadding: 0
+                rightPadding: 0
+                topPadding: Style.spacingLarge
+                title: qsTr("Reviews")
+                onViewAllClicked: root.pushPage("ReviewListScreen", {}, RouteKind.SlideRight)
+            }
+
+            Column {
+                width: root.contentWidth
+                spacing: Style.spacingLarge
+
+                Repeater {
+                    model: 3
+                    delegate: ReviewEntry {
+                        objectName: "review"
+                        width: root.contentWidth
+                    }
+                }
+            }
+
+            // 16 of free space around the button and 16 more above it.
+            Item {
+                width: root.contentWidth
+                height: book.height + Style.spacingHuge + Style.spacingLarge
+
+                PulsingButton {
+                    id: book
+                    objectName: "bookAppointment"
+                    x: Style.pageMargin
+                    y: Style.spacingHuge
+                    width: parent.width - 2 * Style.pageMargin
+                    text: qsTr("Book Appointment")
+                    onClicked: root.pushPage("BookAppointmentScreen", {}, RouteKind.SlideRight)
+                }
+            }
         }
     }
 }

@@ -93,13 +93,19 @@ Item {
         onItemAdded: index => root.attach(index)
     }
 
+    // Moves the slides into their frames once every one exists: built over several frames
+    // (under a DeferredContent), a slide may arrive before its neighbours, and the Repeater
+    // orders its items among their siblings as they arrive.
     function attach(index: int) {
-        const frame = frames.itemAt(index);
-        const slide = slides.itemAt(index);
-        if (!frame || !slide)
-            return;
-        slide.parent = frame;
-        slide.anchors.fill = frame;
+        for (let i = 0; i < slides.count; ++i) {
+            if (!frames.itemAt(i) || !slides.itemAt(i))
+                return;
+        }
+        for (let i = 0; i < slides.count; ++i) {
+            const slide = slides.itemAt(i);
+            slide.parent = frames.itemAt(i);
+            slide.anchors.fill = slide.parent;
+        }
     }
 
     MouseArea {

@@ -63,6 +63,7 @@ TestCase {
         harness.navigator.push(component, properties || {}, RouteKind.FadeThrough);
         const page = pageNamed(harness, objectName);
         waitForRendering(page);
+        tryVerify(() => deferredDone(page), 3000, "the page's deferred content is built");
         return { harness: harness, page: page };
     }
 
@@ -92,7 +93,22 @@ TestCase {
 
     function settle() {
         testCase.tryVerify(() => testCase.nav.phaseOf(testCase.nav.topRouteId) === Navigator.Active
-                           && testCase.nav.count === testCase.nav.depth, 3000);
+                           && testCase.nav.count === testCase.nav.depth
+                           && testCase.deferredDone(testCase.topPage()), 3000);
+    }
+
+    // Whether every part of item built after the first frame is there.
+    function deferredDone(item: Item): bool {
+        if (!item)
+            return true;
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.objectName === "deferredContent" && !child.item)
+                return false;
+            if (!testCase.deferredDone(child))
+                return false;
+        }
+        return true;
     }
 
     // The page of the app root's top route.
