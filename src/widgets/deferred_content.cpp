@@ -102,7 +102,8 @@ void DeferredContent::adopt(QQuickItem *item)
         return;
     m_item = item;
     connect(item, &QQuickItem::heightChanged, this, [this] { setImplicitHeight(m_item->height()); });
-    connect(item, &QQuickItem::implicitWidthChanged, this, [this] { setImplicitWidth(m_item->implicitWidth()); });
+    connect(item, &QQuickItem::implicitWidthChanged, this,
+            [this] { setImplicitWidth(m_item->implicitWidth()); });
     setImplicitHeight(item->height());
     setImplicitWidth(item->implicitWidth());
     emit itemChanged();
