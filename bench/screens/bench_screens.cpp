@@ -7,8 +7,8 @@
 #include "utils/context_x.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
-#include "widgets/picture_decoder.h"
 #include "values/style.h"
+#include "widgets/picture_decoder.h"
 #include "widgets/pictures/system_picture_picker.h"
 
 #include <QCommandLineParser>
