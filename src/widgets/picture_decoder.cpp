@@ -177,6 +177,12 @@ void PictureDecoder::request(QObject *owner, const QByteArray &bytes, const QStr
         std::move(done));
 }
 
+void PictureDecoder::run(QObject *owner, std::function<QImage(QString *)> work,
+                         std::function<void(const QImage &)> done)
+{
+    enqueue(owner, std::move(work), std::move(done));
+}
+
 void PictureDecoder::cancel(QObject *owner)
 {
     const auto it = pending().constFind(owner);

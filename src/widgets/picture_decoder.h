@@ -43,6 +43,9 @@ public:
                         std::function<void(const QImage &)> done);
     static void request(QObject *owner, const QByteArray &bytes, const QString &name, const QSize &target,
                         bool cover, std::function<void(const QImage &)> done);
+    // Any other picture work for owner on the same terms (one pending request per owner).
+    static void run(QObject *owner, std::function<QImage(QString *)> work,
+                    std::function<void(const QImage &)> done);
     // Drops the owner's pending request, if any.
     static void cancel(QObject *owner);
 

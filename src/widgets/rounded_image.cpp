@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 
 namespace orvane {
 
@@ -21,9 +23,9 @@ bool isWebAddress(const QUrl &url)
 
 } // namespace
 
-RoundedImage::RoundedImage(QQuickItem *parent) : QQuickPaintedItem(parent)
+RoundedImage::RoundedImage(QQuickItem *parent) : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents, true);
 }
 
 RoundedImage::~RoundedImage()
@@ -46,7 +48,7 @@ void RoundedImage::setRadius(double radius)
         return;
     m_radius = radius;
     emit radiusChanged();
-    update();
+    reshape();
 }
 
 void RoundedImage::setOval(bool oval)
@@ -55,7 +57,7 @@ void RoundedImage::setOval(bool oval)
         return;
     m_oval = oval;
     emit ovalChanged();
-    update();
+    reshape();
 }
 
 void RoundedImage::setFit(FitMode fit)
@@ -80,7 +82,11 @@ void RoundedImage::setImage(const QImage &image)
 {
     m_image = image;
     emit paintedRectChanged();
-    update();
+    if (m_image.isNull() && !m_shaped.isNull()) {
+        m_shaped = QImage();
+        m_textureDirty = true;
+        update();
+    }
 }
 
 QRectF RoundedImage::placement(const QSizeF &picture, const QSizeF &box, FitMode fit)
@@ -105,7 +111,7 @@ QRectF RoundedImage::paintedRect() const
 
 void RoundedImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
         emit paintedRectChanged();
         reload();
@@ -114,7 +120,7 @@ void RoundedImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGe
 
 void RoundedImage::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     reload();
 }
 
@@ -155,8 +161,11 @@ void RoundedImage::reload()
         return;
     // A bigger box needs a sharper decode; a new source or fit always needs a new one.
     if (m_status == Ready && m_loadedSource == m_source && m_loadedFit == m_fit &&
-        m_loadedFor.width() >= target.width() && m_loadedFor.height() >= target.height() && !m_image.isNull())
+        m_loadedFor.width() >= target.width() && m_loadedFor.height() >= target.height() &&
+        !m_image.isNull()) {
+        reshape();
         return;
+    }
     decode(target);
 }
 
@@ -166,9 +175,11 @@ void RoundedImage::decode(const QSize &target)
     const quint64 generation = m_generation;
     const QUrl source = m_source;
     const FitMode fit = m_fit;
+    m_decoding = true;
     auto done = [this, source, target, fit, generation](const QImage &image) {
         if (generation != m_generation)
             return;
+        m_decoding = false;
         m_loadedFor = target;
         m_loadedSource = source;
         m_loadedFit = fit;
@@ -178,7 +189,10 @@ void RoundedImage::decode(const QSize &target)
             m_bytes.clear();
         }
         setImage(image);
-        setStatus(image.isNull() ? Error : Ready);
+        if (image.isNull())
+            setStatus(Error);
+        else
+            reshape(); // Ready once it can be drawn
     };
     if (isWebAddress(source))
         PictureDecoder::request(this, m_bytes, source.toString(), target, fit == Cover, std::move(done));
@@ -259,22 +273,82 @@ void RoundedImage::fetched()
     reload();
 }
 
-void RoundedImage::paint(QPainter *painter)
+QRectF RoundedImage::shownRect() const
 {
-    if (m_image.isNull())
-        return;
-    const QRectF drawn = paintedRect();
+    return paintedRect().intersected(QRectF(0, 0, width(), height()));
+}
+
+QImage RoundedImage::shape(const QImage &image, const QSizeF &box, FitMode fit, double radius, bool oval,
+                           qreal dpr)
+{
+    const QRectF drawn = placement(QSizeF(image.size()), box, fit);
+    const QRectF shown = drawn.intersected(QRectF(QPointF(0, 0), box));
+    const QSize pixels = (shown.size() * dpr).toSize();
+    if (image.isNull() || pixels.isEmpty())
+        return {};
+    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(pixels.width() / shown.width(), pixels.height() / shown.height());
+    painter.translate(-shown.topLeft());
     // The clip is the picture's own: a fitted picture is rounded, or oval, where it ends.
-    const QRectF shown = drawn.intersected(QRectF(0, 0, width(), height()));
     QPainterPath clip;
-    if (m_oval)
+    if (oval)
         clip.addEllipse(shown);
     else
-        clip.addRoundedRect(shown, m_radius, m_radius);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setClipPath(clip);
-    painter->drawImage(drawn, m_image);
+        clip.addRoundedRect(shown, radius, radius);
+    painter.setClipPath(clip);
+    painter.drawImage(drawn, image);
+    painter.end();
+    return out;
+}
+
+void RoundedImage::reshape()
+{
+    if (!isComponentComplete() || m_decoding || m_image.isNull())
+        return;
+    const QImage image = m_image;
+    const QSizeF box = size();
+    const FitMode fit = m_fit;
+    const double radius = m_radius;
+    const bool oval = m_oval;
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const quint64 generation = m_generation;
+    PictureDecoder::run(
+        this, [image, box, fit, radius, oval, dpr](QString *) { return shape(image, box, fit, radius, oval, dpr); },
+        [this, generation](const QImage &shaped) {
+            if (generation != m_generation)
+                return;
+            m_shaped = shaped;
+            m_textureDirty = true;
+            update();
+            setStatus(Ready);
+        });
+}
+
+QSGNode *RoundedImage::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(old);
+    const QRectF shown = shownRect();
+    if (m_shaped.isNull() || shown.isEmpty() || !window()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_textureDirty = true;
+    }
+    if (m_textureDirty) {
+        node->setTexture(window()->createTextureFromImage(m_shaped));
+        m_textureDirty = false;
+    }
+    node->setRect(shown);
+    node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(m_shaped.size())));
+    return node;
 }
 
 } // namespace orvane

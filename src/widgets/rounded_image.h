@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,8 +15,10 @@ namespace orvane {
 // (the highlight thumbnails). Decoded off the UI thread and bounded by PictureDecoder at the
 // size shown, so a corrupt, foreign or huge picture leaves the box empty. A web picture is
 // asked for once per source, its download bounded in bytes and time; a failure is never
-// retried. The software renderer has no masks, so the clip is painted.
-class RoundedImage : public QQuickPaintedItem {
+// retried. The corners are cut once, off the UI thread, into a copy of the part shown at its
+// device size, which the scene graph then draws as a texture: no clip is painted per frame, and
+// nothing is drawn (or allocated) until a picture is ready.
+class RoundedImage : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -56,8 +58,14 @@ public:
 
     // The rectangle a picture of the given size takes in box, centred.
     [[nodiscard]] static QRectF placement(const QSizeF &picture, const QSizeF &box, FitMode fit);
+    // The part of image that a box shows, at dpr device pixels a point, with its corners
+    // (radius) or an oval cut away. Safe on any thread.
+    [[nodiscard]] static QImage shape(const QImage &image, const QSizeF &box, FitMode fit, double radius,
+                                      bool oval, qreal dpr);
 
-    void paint(QPainter *painter) override;
+    // What is drawn, and where (the shown part of paintedRect); null until a picture is ready.
+    [[nodiscard]] QImage shapedImage() const { return m_shaped; }
+    [[nodiscard]] QRectF shownRect() const;
 
 signals:
     void sourceChanged();
@@ -70,12 +78,15 @@ signals:
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void componentComplete() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 
 private:
     void reload();
     void setStatus(Status status);
     void setImage(const QImage &image);
     void decode(const QSize &target);
+    // Cuts the decoded picture for the present box, radius and shape.
+    void reshape();
 
     // The web side: one request per source.
     void fetch();
@@ -93,6 +104,9 @@ private:
     QUrl m_loadedSource;
     FitMode m_loadedFit = Cover;
     quint64 m_generation = 0;
+    bool m_decoding = false;
+    QImage m_shaped;
+    bool m_textureDirty = false;
 
     QUrl m_fetchedSource; // the web address asked for, whether under way, done or failed
     QPointer<QNetworkReply> m_reply;

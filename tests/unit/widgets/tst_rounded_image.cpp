@@ -263,8 +263,9 @@ void TestRoundedImage::clip()
 
     QImage canvas(94, 94, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
+    // What the scene graph draws: the cut copy, in the part of the box it shows.
     QPainter painter(&canvas);
-    picture.paint(&painter);
+    painter.drawImage(picture.shownRect(), picture.shapedImage());
     painter.end();
     QCOMPARE(qAlpha(canvas.pixel(cut)), 0);
     QCOMPARE(qAlpha(canvas.pixel(kept)), 255);
