@@ -317,7 +317,8 @@ void RoundedImage::reshape()
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const quint64 generation = m_generation;
     PictureDecoder::run(
-        this, [image, box, fit, radius, oval, dpr](QString *) { return shape(image, box, fit, radius, oval, dpr); },
+        this,
+        [image, box, fit, radius, oval, dpr](QString *) { return shape(image, box, fit, radius, oval, dpr); },
         [this, generation](const QImage &shaped) {
             if (generation != m_generation)
                 return;
