@@ -178,6 +178,8 @@ void ReadMoreLayout::toggle()
 
 void ReadMoreLayout::relayout()
 {
+    if (m_building)
+        return;
     m_in.linkText = m_collapsed ? m_collapsedText : m_expandedText;
     m_cut = computeReadMoreCut(m_in);
     emit layoutChanged();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -44,8 +45,9 @@ struct ReadMoreInput {
 
 // The layout side of ReadMoreText: inputs from QML, the text to show, and the
 // collapsed flag, which lives as long as the element (relayouts keep it).
-class ReadMoreLayout : public QObject {
+class ReadMoreLayout : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY inputChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY inputChanged)
@@ -110,6 +112,15 @@ signals:
     void collapsedChanged();
     void layoutChanged();
 
+protected:
+    // Built from QML, the inputs arrive one by one: the text is laid out once, when all are in.
+    void classBegin() override { m_building = true; }
+    void componentComplete() override
+    {
+        m_building = false;
+        relayout();
+    }
+
 private:
     template <typename T> void setInput(T &field, const T &value);
     void relayout();
@@ -120,6 +131,7 @@ private:
     QString m_expandedText = QStringLiteral(" Read Less");
     bool m_collapsed = true;
     ReadMoreCut m_cut;
+    bool m_building = false;
 };
 
 } // namespace orvane
