@@ -37,8 +37,9 @@ double median(std::vector<double> v)
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
-// Lets deleted pages go and background loads finish, so runs do not overlap.
-void drain()
+// Lets deleted pages go, background loads finish and the script heap be collected, so that runs
+// do not overlap and no run pays for the garbage of the screens before it.
+void drain(QQmlEngine *engine = nullptr)
 {
     QThreadPool::globalInstance()->waitForDone(2000);
     orvane::PictureDecoder::pool()->waitForDone(2000);
@@ -46,6 +47,8 @@ void drain()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+    if (engine)
+        engine->collectGarbage();
 }
 
 struct Figures {
@@ -110,7 +113,7 @@ Figures measure(QQmlEngine &engine, QQuickWindow *window, QQuickItem *stage, orv
         }
         page->setParentItem(nullptr);
         page->deleteLater();
-        drain();
+        drain(&engine);
     }
     return {median(create), median(frame), {}};
 }
