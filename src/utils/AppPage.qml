@@ -11,8 +11,13 @@ Item {
 
     property Navigator navigator: null
     property int routeId: 0
+    // What a screen reader says of the page when it takes the keyboard (on arrival, when it
+    // has no control to give it to): its title.
+    property string pageTitle
 
     clip: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: root.pageTitle
 
     // The page has come on top: it arrived, or the page above it has gone.
     signal shown

@@ -12,6 +12,7 @@ AppPage {
     id: root
 
     property string title
+    pageTitle: root.title
     property bool showBack: true
     property bool showBackdrop: true
     // Behind everything the page shows, the bottom action's margins included.

@@ -24,6 +24,7 @@ Item {
     Image {
         id: manHair
         objectName: "backdropHair"
+        Accessible.ignored: true // decoration
         source: "qrc:/assets/man_hair.png"
         height: 400
         width: manHair.implicitHeight > 0 ? 400 * manHair.implicitWidth / manHair.implicitHeight : 0
@@ -42,6 +43,7 @@ Item {
     Image {
         id: cutter
         objectName: "backdropCutter"
+        Accessible.ignored: true
         source: "qrc:/assets/cutter.png"
         height: 350
         width: cutter.implicitHeight > 0 ? 350 * cutter.implicitWidth / cutter.implicitHeight : 0

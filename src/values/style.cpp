@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QJSEngine>
 #include <QLoggingCategory>
+#include <QTextDocumentFragment>
 
 Q_LOGGING_CATEGORY(lcStyle, "orvane.style", QtInfoMsg)
 
@@ -111,6 +112,13 @@ QColor Style::withOpacity(const QColor &color, double opacity)
     QColor c = color;
     c.setAlpha(qBound(0, qRound(opacity * 255.0), 255));
     return c;
+}
+
+QString Style::plainText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&')))
+        return text;
+    return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
 }
 
 QColor Style::withAlpha(const QColor &color, int alpha)

@@ -143,6 +143,8 @@ public:
     Q_INVOKABLE static QColor resolveColor(const QVariant &style, const QVariant &override);
     Q_INVOKABLE static QColor withOpacity(const QColor &color, double opacity);
     Q_INVOKABLE static QColor withAlpha(const QColor &color, int alpha);
+    // What a screen reader reads of a text that may be rich: tags and entities gone, blanks folded.
+    Q_INVOKABLE static QString plainText(const QString &text);
 
 private:
     TextStyle *m_bold;

@@ -115,14 +115,12 @@ Rectangle {
                     }
                 }
 
-                TapButton {
+                TapTab {
                     id: tap
                     anchors.fill: parent
                     focusRingRadius: 30
-                    Accessible.name: cell.modelData.label
-                    Accessible.role: Accessible.PageTab
-                    Accessible.checkable: true
-                    Accessible.checked: cell.selected
+                    text: cell.modelData.label
+                    on: cell.selected
                     onClicked: {
                         root.selectedIndex = cell.index;
                         root.itemTapped(cell.index);

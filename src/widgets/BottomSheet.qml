@@ -6,6 +6,7 @@ import Orvane.Shared
 // far enough, or flinging it down, closes it.
 AppPage {
     id: root
+    pageTitle: root.title
 
     required property string title
     required property color bandColor

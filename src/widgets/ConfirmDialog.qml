@@ -38,6 +38,11 @@ FocusScope {
     visible: false
     z: 900
 
+    // Heard as a dialog: its title says what it asks, its message is the description.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: root.title
+    Accessible.description: root.message
+
     // Back closes the dialog before it may pop the page.
     Keys.onShortcutOverride: event => event.accepted = root.visible && (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)
     Keys.onEscapePressed: root.close()
@@ -115,6 +120,7 @@ FocusScope {
                 fontSize: 20
                 wrapMode: Text.Wrap
                 text: root.title
+                Accessible.ignored: true // the dialog's name
             }
 
             StyledText {
@@ -124,6 +130,7 @@ FocusScope {
                 textStyle: Style.mediumTextStyle
                 wrapMode: Text.Wrap
                 text: root.message
+                Accessible.ignored: true // the dialog's description
             }
         }
 

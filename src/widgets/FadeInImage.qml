@@ -6,6 +6,9 @@ import Orvane.Shared
 Item {
     id: root
 
+    // What the picture shows, read out by assistive tools; empty for one that only decorates
+    // (or that a control holding it already names).
+    required property string description
     property url source
     property url placeholder: "qrc:/assets/placeholder.png"
     property real radius: 0
@@ -16,6 +19,10 @@ Item {
     readonly property bool ready: picture.status === RoundedImage.Ready
     // Where the picture lands, in this item's coordinates (empty until it is ready).
     readonly property rect paintedRect: picture.paintedRect
+
+    Accessible.role: Accessible.Graphic
+    Accessible.name: root.description
+    Accessible.ignored: root.description.length === 0
 
     RoundedImage {
         id: placeholderImage

@@ -57,8 +57,13 @@ Column {
             Material.accent: Style.colorAccent
             Accessible.role: Accessible.EditableText
             Accessible.name: root.label
-            Accessible.passwordEdit: root.password
             Accessible.description: root.hint
+            // When a screen reader starts, the field template marks a password entry as such on
+            // its accessible face, which then hides its name, and replaces the description with
+            // its (unused) placeholder. Both are put back; the entry still reports a password
+            // entry from its echo mode.
+            Accessible.onPasswordEditChanged: if (field.Accessible.passwordEdit) field.Accessible.passwordEdit = false
+            Accessible.onDescriptionChanged: if (field.Accessible.description !== root.hint) field.Accessible.description = Qt.binding(() => root.hint)
             onAccepted: root.accepted()
         }
 

@@ -8,6 +8,8 @@ Rectangle {
 
     // False for the frame alone, around a card.
     property bool hasPicture: true
+    // What the picture shows (see FadeInImage); empty for a decorative one or the frame alone.
+    required property string description
     property url source
     property url placeholder: "qrc:/assets/placeholder_rect.png"
     // A round frame around an oval picture.
@@ -28,6 +30,7 @@ Rectangle {
 
     FadeInImage {
         id: picture
+        description: root.description
         anchors.fill: parent
         anchors.margins: root.pictureInset
         visible: root.hasPicture

@@ -19,4 +19,9 @@ Text {
     font.letterSpacing: root.textStyle ? root.textStyle.letterSpacing : 0
     // A delegate torn down with its list may no longer see the singleton.
     color: Style ? Style.resolveColor(root.textStyle, root.textColor) : "transparent"
+
+    // Every text a person reads is read out too (a control's own texts are not: the control
+    // carries its name).
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.textFormat === Text.PlainText ? root.text : Style.plainText(root.text)
 }

@@ -5,11 +5,15 @@ import Orvane.Shared
 // The base of everything a person taps: it takes keyboard focus (Tab), shows a ring while
 // it has it, Space and Return press it, and assistive tools see a named button.
 // Put the visible parts in contentItem/background, or as plain children.
+// Switches and check boxes set `checkable` and show `on`, the state their screen keeps: a tap
+// only reports, so the template's own flip of `checked` is put back to `on` at once. Assistive
+// tools then hear a check box and its state (the template decides the role from `checkable`).
 T.AbstractButton {
     id: root
 
     // Corner radius of the focus ring; match the button's own shape.
     property real focusRingRadius: 0
+    property bool on: false
 
     implicitWidth: Math.max(root.implicitBackgroundWidth + root.leftInset + root.rightInset,
                             root.implicitContentWidth + root.leftPadding + root.rightPadding)
@@ -18,8 +22,13 @@ T.AbstractButton {
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    Accessible.role: Accessible.Button
+    checked: root.on
+    onToggled: root.checked = Qt.binding(() => root.on)
+    // What the template reports once a screen reader runs, said from the start too.
+    Accessible.role: root.checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: root.text
+    Accessible.checkable: root.checkable
+    Accessible.checked: root.checked
 
     // Space is handled by the template itself; Return and Enter press too.
     Keys.onReturnPressed: root.clicked()
@@ -29,15 +38,8 @@ T.AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
-    Rectangle {
-        objectName: "focusRing"
-        anchors.fill: parent
-        anchors.margins: -Style.focusRingWidth
-        z: 100
-        visible: root.visualFocus
-        color: "transparent"
-        radius: root.focusRingRadius > 0 ? root.focusRingRadius + Style.focusRingWidth : 0
-        border.width: Style.focusRingWidth
-        border.color: Style.focusRingColor
+    FocusRing {
+        control: root
+        cornerRadius: root.focusRingRadius
     }
 }

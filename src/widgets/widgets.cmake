@@ -14,6 +14,9 @@ orvane_sources(
 orvane_qml_files(
     StyledText.qml
     TapButton.qml
+    TapTab.qml
+    TapRadio.qml
+    FocusRing.qml
     TapSplash.qml
     PageDots.qml
     AppLogo.qml

@@ -16,6 +16,7 @@ Item {
     // Sample content: every card shows the same appointment.
     readonly property string date: qsTr("Jan 18")
     readonly property string time: qsTr("3:40 PM")
+    readonly property string service: qsTr("Hair Color")
 
     implicitHeight: Math.max(leftColumn.height, detailsColumn.height) + 2 * root.inset
 
@@ -52,6 +53,7 @@ Item {
                 height: thumbnail.height - 2 * Style.spacingSmall
                 source: "qrc:/assets/images/facial/signature.png"
                 placeholder: "qrc:/assets/placeholder.png"
+                description: root.service
             }
         }
         StyledText {

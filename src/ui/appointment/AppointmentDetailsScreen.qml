@@ -76,8 +76,7 @@ ScaffoldPage {
                     anchors.margins: Style.spacingSmall
                     source: "qrc:/assets/images/facial/signature.png"
                     placeholder: "qrc:/assets/placeholder.png"
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: root.service
+                    description: root.service
                 }
             }
             ColumnLayout {
@@ -150,6 +149,7 @@ ScaffoldPage {
                     radius: Style.radiusMedium
                     source: "qrc:/assets/images/extra/hair_cut_a.jpg"
                     placeholder: "qrc:/assets/placeholder_rect.png"
+                    description: root.specialist
                 }
             }
             Column {

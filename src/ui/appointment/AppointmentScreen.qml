@@ -6,6 +6,7 @@ import Orvane
 // lists, and "Book Appointment", which steps aside while the customer scrolls down.
 AppPage {
     id: root
+    pageTitle: qsTr("Appointment")
     objectName: "AppointmentScreen"
 
     // The number the hub's call icons dial.

@@ -4,6 +4,7 @@ import Orvane
 // The booking did not go through: picture, title and where to get help.
 AppPage {
     id: root
+    pageTitle: qsTr("Appointment Booking")
     objectName: "AppointmentFailureScreen"
 
     BookingResult {

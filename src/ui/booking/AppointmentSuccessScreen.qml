@@ -5,6 +5,7 @@ import Orvane
 // for as long as the screen is shown.
 AppPage {
     id: root
+    pageTitle: qsTr("Appointment Booking")
     objectName: "AppointmentSuccessScreen"
 
     readonly property ConfettiItem confetti: confetti

@@ -33,6 +33,7 @@ Item {
                 height: frame.height
 
                 FramedPicture {
+                    description: root.name
                     id: frame
                     anchors.horizontalCenter: parent.horizontalCenter
                     pictureWidth: Math.min(220, root.width - 10)
@@ -89,13 +90,13 @@ Item {
         }
     }
 
-    BookingTap {
+    BookingChoice {
         id: tap
         anchors.fill: parent
         radius: Style.radiusLarge
         washColor: "#14000000"
         accessibleName: root.name
-        checked: root.selected
+        on: root.selected
         onTapped: root.tapped()
     }
 }

@@ -10,16 +10,12 @@ TapButton {
     required property string accessibleName
     property real radius: 0
     property color washColor: "#22000000"
-    property int role: Accessible.Button
 
     signal tapped
 
     focusPolicy: Qt.TabFocus
     focusRingRadius: root.radius
-    Accessible.role: root.role
     Accessible.name: root.accessibleName
-    Accessible.checkable: root.role === Accessible.RadioButton
-    Accessible.checked: root.checked
     onClicked: root.tapped()
 
     background: Rectangle {

@@ -50,8 +50,7 @@ ScaffoldPage {
                     height: 54
                     source: "qrc:/assets/images/facial/signature.png"
                     placeholder: "qrc:/assets/placeholder.png"
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: qsTr("Hair Color")
+                    description: qsTr("Hair Color")
                 }
             }
             Column {

@@ -27,6 +27,7 @@ BookingForm {
             frameWidth: 3
             frameColor: Style.colorAccent
             source: "qrc:/assets/images/extra/hair_cut_a.jpg"
+            description: "Nils Varrow"
         }
         Column {
             anchors.left: frame.right

@@ -14,6 +14,13 @@ BottomSheet {
     bandColor: Style.colorAccent
     bottomPadding: Style.spacingLarge
 
+    // One group of choices, named by the sheet's question.
+    Column {
+        objectName: "paymentOptions"
+        width: root.width
+        Accessible.role: Accessible.Grouping
+        Accessible.name: root.title
+
     Repeater {
         model: [
             { value: 1, label: qsTr("Stripe") },
@@ -61,14 +68,14 @@ BottomSheet {
                 textColor: Style.colorAccent
                 text: option.modelData.label
             }
-            BookingTap {
+            BookingChoice {
                 anchors.fill: parent
-                role: Accessible.RadioButton
-                checked: option.on
+                on: option.on
                 accessibleName: option.modelData.label
                 onTapped: root.controller.select(option.modelData.value)
             }
         }
+    }
     }
 
     Column {

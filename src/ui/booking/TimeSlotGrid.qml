@@ -51,11 +51,11 @@ Grid {
                     elide: Text.ElideRight
                 }
 
-                BookingTap {
+                BookingChoice {
                     anchors.fill: parent
                     radius: Style.radiusMedium
                     accessibleName: qsTr("09:30 PM, slot %1").arg(slot.index + 1)
-                    checked: slot.selected
+                    on: slot.selected
                     onTapped: root.form.selectSlot(slot.index)
                 }
             }

@@ -15,6 +15,7 @@ orvane_qml_files(
     BookingResult.qml
     BookingSpecialistCard.qml
     BookingTap.qml
+    BookingChoice.qml
     CommentBox.qml
     CouponCodeScreen.qml
     PaymentScreen.qml

@@ -4,6 +4,7 @@ import Orvane
 // A new password and its confirmation. Neither is read: the button leaves the page as it is.
 AccountPage {
     id: root
+    pageTitle: qsTr("Change Password")
     objectName: "ChangePasswordScreen"
 
     AccountPageHeader {

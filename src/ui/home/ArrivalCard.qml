@@ -16,6 +16,7 @@ Column {
         pictureWidth: CatalogueLayout.cardPictureWidth(root.width)
         pictureHeight: 150
         source: root.img.length > 0 ? "qrc:/" + root.img : ""
+        description: root.title
     }
     StyledText {
         objectName: "arrivalTitle"

@@ -58,8 +58,8 @@ ScaffoldPage {
                 required property int slideIndex
                 source: "qrc:/" + root.pictures[picture.slideIndex]
                 placeholder: "qrc:/assets/placeholder.png"
+                description: qsTr("Picture %1 of %2").arg(picture.slideIndex + 1).arg(root.pictures.length)
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Picture %1 of %2").arg(picture.slideIndex + 1).arg(root.pictures.length)
             }
         }
 

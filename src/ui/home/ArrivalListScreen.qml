@@ -53,6 +53,7 @@ ScaffoldPage {
                     pictureWidth: tile.width - 10
                     pictureHeight: 150
                     source: tile.img.length > 0 ? "qrc:/" + tile.img : ""
+                    description: "" // the tile's button names it
                 }
                 StyledText {
                     objectName: "arrivalTitle"

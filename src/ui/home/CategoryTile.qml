@@ -20,6 +20,7 @@ Item {
         pictureRadius: 0
         fit: RoundedImage.Fit
         source: root.img.length > 0 ? "qrc:/" + root.img : ""
+        description: root.title
     }
 
     StyledText {

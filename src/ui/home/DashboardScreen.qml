@@ -6,6 +6,7 @@ import Orvane
 // each filled from the home data document once it has been read.
 AppPage {
     id: root
+    pageTitle: qsTr("Home")
     objectName: "DashboardScreen"
 
     readonly property DashboardController dashboardState: DashboardController {}
@@ -53,8 +54,8 @@ AppPage {
                             ? "qrc:/" + root.dashboardState.banners[banner.slideIndex] : ""
                     placeholder: "qrc:/assets/placeholder.png"
                     radius: Style.radiusMedium
+                    description: qsTr("Banner %1").arg(banner.slideIndex + 1)
                     Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Banner %1").arg(banner.slideIndex + 1)
                 }
             }
 

@@ -5,6 +5,7 @@ import Orvane
 // A tab's screen is created when its tab is selected and destroyed when it is left.
 AppPage {
     id: root
+    pageTitle: root.home.title
     objectName: "HomeScreen"
 
     readonly property HomeController home: HomeController {}

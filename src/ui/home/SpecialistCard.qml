@@ -17,6 +17,7 @@ Column {
         pictureWidth: CatalogueLayout.cardPictureWidth(root.width)
         pictureHeight: 150
         source: root.img.length > 0 ? "qrc:/" + root.img : ""
+        description: root.name
     }
     StyledText {
         objectName: "specialistName"

@@ -24,6 +24,7 @@ ScaffoldPage {
 
     FadeInImage {
         objectName: "detailsPicture"
+        description: root.specialistName
         width: CatalogueMetrics.layoutWidth
         height: CatalogueMetrics.detailsPictureHeight
         source: "qrc:/" + root.picture

@@ -48,6 +48,7 @@ ScaffoldPage {
                     objectName: "roundPortrait"
                     visible: root.roundPortraits
                     source: visible && row.img.length > 0 ? "qrc:/" + row.img : ""
+                    description: "" // the row's button names it
                 }
                 FramedPicture {
                     id: framed
@@ -56,6 +57,7 @@ ScaffoldPage {
                     pictureWidth: CatalogueMetrics.specialistPictureWidth
                     pictureHeight: 120
                     source: visible && row.img.length > 0 ? "qrc:/" + row.img : ""
+                    description: ""
                 }
             }
 

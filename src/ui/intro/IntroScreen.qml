@@ -5,6 +5,7 @@ import Orvane
 // Three onboarding pages with Skip, Next and Done; Done opens the login page.
 AppPage {
     id: root
+    pageTitle: qsTr("Introduction")
     objectName: "IntroScreen"
 
     readonly property IntroController intro: IntroController {

@@ -4,6 +4,7 @@ import Orvane
 // Password recovery. Nothing is sent: "Send" leaves the page as it is.
 AccountPage {
     id: root
+    pageTitle: qsTr("Forgot Password")
     objectName: "ForgotPasswordScreen"
 
     AccountPageHeader {

@@ -4,6 +4,7 @@ import Orvane
 // Sign-in page. Nothing typed is checked or kept: "Login" always enters the app.
 AccountPage {
     id: root
+    pageTitle: qsTr("Login")
     objectName: "LoginScreen"
     columnBottomPadding: Style.spacingHuge
 

@@ -5,6 +5,7 @@ import Orvane
 // Tab 2 of the home shell: three sample notifications with a divider between each two.
 AppPage {
     id: root
+    pageTitle: qsTr("Notification")
     objectName: "NotificationScreen"
 
     StandardBackdrop {}

@@ -20,9 +20,9 @@ Column {
         width: root.width
         height: 56
         text: root.title
-        Accessible.name: root.title
-        Accessible.checkable: true
-        Accessible.checked: root.expanded
+        // Checked while open: what assistive tools can say of a header that opens.
+        checkable: true
+        on: root.expanded
         onClicked: root.toggled()
 
         StyledText {

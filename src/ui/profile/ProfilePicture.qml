@@ -49,6 +49,7 @@ Item {
         // the placeholder stays.
         FadeInImage {
             objectName: "pickedPicture"
+            description: qsTr("Your profile picture")
             anchors.fill: parent
             visible: root.picked
             source: root.picked ? root.source : ""

@@ -11,9 +11,8 @@ TapButton {
 
     implicitHeight: 56
     text: qsTr("I accept app privacy & policy rules.")
-    Accessible.role: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: box.checked
+    checkable: true
+    on: box.checked
 
     Row {
         x: Style.pageMargin

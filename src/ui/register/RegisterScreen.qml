@@ -4,6 +4,7 @@ import Orvane
 // Sign-up page. Nothing typed is checked or kept: "Register" always goes on to the code.
 AccountPage {
     id: root
+    pageTitle: qsTr("Register")
     objectName: "RegisterScreen"
     columnBottomPadding: Style.spacingHuge
 

@@ -39,8 +39,8 @@ Item {
             focusRingRadius: width / 2
             text: [qsTr("Very dissatisfied"), qsTr("Dissatisfied"), qsTr("Neutral"),
                    qsTr("Satisfied"), qsTr("Very satisfied")][face.index]
-            Accessible.checkable: true
-            Accessible.checked: face.lit
+            checkable: true
+            on: face.lit
             onClicked: root.rule.tap(face.position)
 
             RoundGlow {

@@ -90,8 +90,7 @@ ScaffoldPage {
                     anchors.margins: Style.spacingSmall
                     source: "qrc:/assets/images/facial/signature.png"
                     placeholder: "qrc:/assets/placeholder.png"
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: root.service
+                    description: root.service
                 }
             }
             ColumnLayout {

@@ -40,6 +40,7 @@ ScaffoldPage {
             HighlightThumbnail {
                 anchors.fill: parent
                 videoId: entry.modelData
+                description: "" // the entry's button names it
             }
         }
     }

@@ -69,6 +69,7 @@ ScaffoldPage {
             height: content.height
             color: Style.white
             hasPicture: false
+            description: ""
 
             Column {
                 id: content

@@ -88,6 +88,7 @@ ScaffoldPage {
                 pictureWidth: tile.width - 10
                 pictureHeight: tile.height - 10
                 source: "qrc:/" + root.details.galleryImages[tile.tileIndex]
+                description: "" // the tile's button names it
             }
         }
     }
@@ -130,6 +131,7 @@ ScaffoldPage {
 
                 CircularImageBorder {
                     source: entry.img.length > 0 ? "qrc:/" + entry.img : ""
+                    description: "" // the entry's button names it
                 }
                 StyledText {
                     width: 140
@@ -189,6 +191,7 @@ ScaffoldPage {
                         id: slide
                         required property int slideIndex
                         videoId: root.details.highlightVideos[slide.slideIndex]
+                        description: "" // the slide is the button, and names it
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Play highlight %1").arg(slide.slideIndex + 1)
                     }

@@ -25,6 +25,7 @@ Item {
         pictureRadius: 0
         fit: RoundedImage.Fit
         source: root.img.length > 0 ? "qrc:/" + root.img : ""
+        description: root.title
         picture.objectName: "servicePicture"
         picture.rotation: root.spin * 360
     }

@@ -57,8 +57,7 @@ ScaffoldPage {
                 placeholder: "qrc:/assets/placeholder_rect.png"
                 radius: 5
                 fit: RoundedImage.FitInside
-                Accessible.role: Accessible.Graphic
-                Accessible.name: qsTr("Picture %1 of %2").arg(picture.slideIndex + 1).arg(root.images.length)
+                description: qsTr("Picture %1 of %2").arg(picture.slideIndex + 1).arg(root.images.length)
             }
         }
 

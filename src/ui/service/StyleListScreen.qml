@@ -43,6 +43,7 @@ ScaffoldPage {
                 pictureWidth: tile.width - 10
                 pictureHeight: tile.height - 10
                 source: "qrc:/" + root.styles.images[tile.tileIndex]
+                description: "" // the tile's button names it
             }
         }
     }

@@ -6,14 +6,10 @@ import Orvane
 TapButton {
     id: root
 
-    property bool on: false
-
     implicitWidth: 51
     implicitHeight: 31
     focusRingRadius: root.height / 2
-    Accessible.role: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: root.on
+    checkable: true
 
     Item {
         objectName: "switchFace"

@@ -5,6 +5,7 @@ import Orvane
 // then stays, since no account is signed in.
 AppPage {
     id: root
+    pageTitle: qsTr("Settings")
     objectName: "SettingsScreen"
 
     readonly property SettingsController settings: SettingsController {

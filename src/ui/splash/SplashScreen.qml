@@ -4,6 +4,7 @@ import Orvane
 // The logo over the standard backdrop with a spinner; after 3 s the introduction takes its place.
 AppPage {
     id: root
+    pageTitle: "Orvane"
     objectName: "SplashScreen"
 
     StandardBackdrop {}

@@ -4,6 +4,7 @@ import Orvane
 // The six-digit code page. No code is compared: "Verify" always goes on.
 AccountPage {
     id: root
+    pageTitle: qsTr("Verify Account")
     objectName: "VerifyOtpScreen"
     columnBottomPadding: Style.spacingHuge
 

@@ -5,6 +5,7 @@ import Orvane
 // unless the customer has gone back first.
 AppPage {
     id: root
+    pageTitle: qsTr("Verified")
     objectName: "VerifyScreen"
 
     // The check mark's controller: 0 to 1 over the two seconds, seen through ease-in.
@@ -62,8 +63,7 @@ AppPage {
                     sourceSize.height: 104
                     fillMode: Image.PreserveAspectFit
                     opacity: root.checkOpacity
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: qsTr("Verified")
+                    Accessible.ignored: true // the heading below says it
                 }
             }
 
@@ -74,6 +74,7 @@ AppPage {
                 textStyle: Style.boldLargeTextStyle
                 fontSize: 30
                 text: qsTr("Verified")
+                Accessible.role: Accessible.Heading
             }
 
             StyledText {

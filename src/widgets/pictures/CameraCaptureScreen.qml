@@ -6,6 +6,7 @@ import Orvane.Shared
 // folder and handed to the picker; leaving the page any other way picks nothing.
 AppPage {
     id: root
+    pageTitle: qsTr("Camera")
     objectName: "CameraCaptureScreen"
 
     required property SystemPicturePicker picker

@@ -53,8 +53,11 @@ Flickable {
             // Only the pages next to the one shown have their rows.
             built: root.width > 0 && Math.abs(page.index - root.controller.page) < 1.5
             deferred: Math.round(root.controller.page) !== page.index
-            // The half-hidden neighbours take no input: Tab walks only the week shown.
+            // The half-hidden neighbours take no input: Tab walks only the week shown. At rest
+            // they are not shown at all (the pager's clip hides them), so assistive tools do
+            // not read them as on screen; they show while the pager moves.
             enabled: Math.round(root.controller.page) === page.index
+            visible: page.enabled || root.moving || pageAnimation.running
         }
     }
 

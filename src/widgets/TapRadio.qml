@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Templates as T
+import Orvane.Shared
+
+// One choice of a set, for assistive tools a radio button, checked while it is the chosen one.
+// Focus, keys and ring as TapButton's; `on` is the choice its screen keeps.
+T.RadioButton {
+    id: root
+
+    property real focusRingRadius: 0
+    property bool on: false
+
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    checked: root.on
+    onToggled: root.checked = Qt.binding(() => root.on)
+    Accessible.name: root.text
+
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    FocusRing {
+        control: root
+        cornerRadius: root.focusRingRadius
+    }
+}
