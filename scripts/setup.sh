@@ -16,6 +16,8 @@ PACKAGES=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     # tests, lint and fuzzing
     qml6-module-qttest tzdata xvfb xauth python3 clang-tidy clang-format clang libclang-rt-14-dev
+    # the accessibility tests switch Qt's accessibility on as a screen reader would (private API)
+    qt6-base-private-dev
 )
 
 missing=()

@@ -3,13 +3,12 @@
 // render), each the median of N runs. The catalogue screens then load their document off the
 // UI thread; that load is not part of either figure.
 #include "app/app_setup.h"
-#include "ui/service/highlight_links.h"
+#include "screen_fixtures.h"
 #include "utils/context_x.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
 #include "values/style.h"
 #include "widgets/picture_decoder.h"
-#include "widgets/pictures/system_picture_picker.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -57,29 +56,6 @@ struct Figures {
     QString error;
 };
 
-// What the app hands the screens that cannot open without it, as the pages that open them do.
-QVariantMap requiredProperties(const QString &screen, QQuickItem *stage)
-{
-    QVariantList services, pictures;
-    for (int i = 1; i <= 8; ++i) {
-        const QString img = QStringLiteral("assets/images/service/bridal_%1.png").arg((i - 1) % 4 + 1);
-        services << QVariantMap{{QStringLiteral("img"), img},
-                                {QStringLiteral("title"), QStringLiteral("Service %1").arg(i)}};
-        pictures << img;
-    }
-    if (screen == QLatin1String("ServiceListScreen"))
-        return {{QStringLiteral("title"), QStringLiteral("Hair")},
-                {QStringLiteral("categoryData"), services}};
-    if (screen == QLatin1String("StyleGalleryScreen"))
-        return {{QStringLiteral("images"), pictures}, {QStringLiteral("startIndex"), 2}};
-    if (screen == QLatin1String("HighlightVideoPlayerScreen"))
-        return {{QStringLiteral("videoId"), orvane::HighlightLinks::videos().value(0)}};
-    if (screen == QLatin1String("CameraCaptureScreen"))
-        return {{QStringLiteral("picker"),
-                 QVariant::fromValue<QObject *>(new orvane::SystemPicturePicker(stage))}};
-    return {};
-}
-
 Figures measure(QQmlEngine &engine, QQuickWindow *window, QQuickItem *stage, orvane::Navigator *navigator,
                 const QString &screen, int runs)
 {
@@ -88,7 +64,7 @@ Figures measure(QQmlEngine &engine, QQuickWindow *window, QQuickItem *stage, orv
                       QUrl(QStringLiteral("qrc:/bench/%1.qml").arg(screen)));
     if (component.isError())
         return {-1, -1, component.errorString().trimmed()};
-    QVariantMap props = requiredProperties(screen, stage);
+    QVariantMap props = screenProperties(screen, stage);
     props.insert(QStringLiteral("navigator"), QVariant::fromValue(navigator));
     props.insert(QStringLiteral("width"), stage->width());
     props.insert(QStringLiteral("height"), stage->height());

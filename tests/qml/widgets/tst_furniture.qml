@@ -48,7 +48,7 @@ Item {
             }
         }
         Component { id: spyComponent; SignalSpy {} }
-        Component { id: frameComponent; PictureFrame { width: 140; height: 100 } }
+        Component { id: frameComponent; PictureFrame { width: 140; height: 100; description: "" } }
 
         function test_starRatingFillsFraction_data() {
             return [{ tag: "4.0", rating: 4.0 }, { tag: "4.5", rating: 4.5 }, { tag: "0", rating: 0 }, { tag: "above 5", rating: 7 }];
