@@ -247,6 +247,19 @@ void TestAccessibility::screens_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("heading");
+    // Texts a person must hear on some screens, in reading order.
+    QTest::addColumn<QStringList>("heard");
+    const QHash<QString, QStringList> heard{
+        {QStringLiteral("AppointmentSuccessScreen"),
+         {QStringLiteral("Appointment Booked"), QStringLiteral("Our specialists will provide you service"),
+          QStringLiteral("Your service id is H568695")}},
+        {QStringLiteral("AppointmentDetailsScreen"),
+         {QStringLiteral("Appointment Id"), QStringLiteral("859685"),
+          QStringLiteral("Appointment Date & Time"), QStringLiteral("13 Mar 1996, 10:30 PM"),
+          QStringLiteral("Price Details"), QStringLiteral("$ 50")}},
+        {QStringLiteral("VerifyScreen"),
+         {QStringLiteral("Verified"), QStringLiteral("Your account verify successfully!")}},
+    };
     // Pages without a title of their own: the splash, the introduction's slides, the camera,
     // the full-screen video and gallery, and the home shell's tabs (the shell's bar has it).
     const QStringList untitled{
@@ -256,13 +269,14 @@ void TestAccessibility::screens_data()
         QStringLiteral("SettingsScreen")};
     for (const QString &screen :
          QStringLiteral(ORVANE_SCREEN_TYPES).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        QTest::newRow(qPrintable(screen)) << screen << !untitled.contains(screen);
+        QTest::newRow(qPrintable(screen)) << screen << !untitled.contains(screen) << heard.value(screen);
 }
 
 void TestAccessibility::screens()
 {
     QFETCH(QString, screen);
     QFETCH(bool, heading);
+    QFETCH(QStringList, heard);
     if (screen == QLatin1String("HighlightVideoPlayerScreen"))
         QSKIP("the web player needs a display with OpenGL; its test runs under Xvfb");
 
@@ -291,7 +305,18 @@ void TestAccessibility::screens()
             break;
         last = now;
     }
-    const QStringList found = problems(tree, page.get(), heading);
+    QStringList found = problems(tree, page.get(), heading);
+    QString spoken;
+    for (const AccessibleNode &node : tree)
+        spoken += node.name + QLatin1Char('\n') + node.description + QLatin1Char('\n');
+    qsizetype at = 0;
+    for (const QString &phrase : heard) {
+        const qsizetype next = spoken.indexOf(phrase, at);
+        if (next < 0)
+            found << QStringLiteral("not heard in order: \"%1\"").arg(phrase);
+        else
+            at = next + phrase.size();
+    }
     if (!found.isEmpty() || qEnvironmentVariableIsSet("A11Y_DUMP"))
         qWarning().noquote() << "What the tree holds:\n" << last;
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
