@@ -288,13 +288,22 @@ void TestAccessibility::screens()
     props.insert(QStringLiteral("navigator"), QVariant::fromValue(m_navigator));
     props.insert(QStringLiteral("width"), m_stage->width());
     props.insert(QStringLiteral("height"), m_stage->height());
-    std::unique_ptr<QQuickItem> page(
-        qobject_cast<QQuickItem *>(component.createWithInitialProperties(props)));
+    QQuickItem *page = qobject_cast<QQuickItem *>(component.createWithInitialProperties(props));
     QVERIFY2(page, qPrintable(component.errorString()));
     page->setParentItem(m_stage);
+    // The page goes as the app lets pages go, from the event loop.
+    auto release = qScopeGuard([page] {
+        page->setParentItem(nullptr);
+        page->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
 
-    // Settled: what loads after the first frame is in, and the tree holds still.
+    // Settled: what loads after the first frame is in, and the tree holds still. The camera
+    // page has said that there is no camera (torn down while its pipeline is still starting,
+    // the media back end can wait forever).
     QTRY_COMPARE(orvane::DeferredContent::pending(), 0);
+    if (auto *message = page->findChild<QQuickItem *>(QStringLiteral("cameraMessage")))
+        QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 5000);
     QString last;
     QList<AccessibleNode> tree;
     for (int i = 0; i < 20; ++i) {
@@ -305,7 +314,7 @@ void TestAccessibility::screens()
             break;
         last = now;
     }
-    QStringList found = problems(tree, page.get(), heading);
+    QStringList found = problems(tree, page, heading);
     QString spoken;
     for (const AccessibleNode &node : tree)
         spoken += node.name + QLatin1Char('\n') + node.description + QLatin1Char('\n');
