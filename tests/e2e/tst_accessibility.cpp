@@ -147,6 +147,17 @@ QStringList problems(const QList<AccessibleNode> &tree, QQuickItem *page, bool e
         }
         if (node.role == QAccessible::Graphic && node.name.trimmed().isEmpty())
             found << QStringLiteral("picture without a name: ") + node.describe();
+        // The calendar's neighbour weeks, cut away by its pager at rest, are not reported as shown
+        // (Qt tells only the window's edge; scrolled lists are left to it).
+        for (const QQuickItem *clip = node.item->parentItem(); clip && clip != page;
+             clip = clip->parentItem()) {
+            if (clip->objectName() == QLatin1String("calendarPager") &&
+                !clip->mapRectToScene(clip->boundingRect())
+                     .intersects(node.item->mapRectToScene(node.item->boundingRect()))) {
+                found << QStringLiteral("hidden week reported shown: ") + node.describe();
+                break;
+            }
+        }
     }
     if (expectHeading && !heading)
         found << QStringLiteral("no heading");
