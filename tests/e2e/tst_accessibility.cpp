@@ -6,20 +6,17 @@
 #include "app/app_setup.h"
 #include "app_driver.h"
 #include "fake_pickers.h"
-#include "fake_picture_picker.h"
 #include "screen_fixtures.h"
 #include "utils/context_x.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
 #include "widgets/deferred_content.h"
 
-#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
@@ -418,22 +415,8 @@ void TestAccessibility::dialogs()
         QTRY_VERIFY(app.find("menuCancel"));
         app.click("menuCancel");
     } else {
-        app.click(app.find("barItem1"));
-        QTRY_VERIFY(app.find("AppointmentScreen"));
-        app.click(app.find("writeReviewsChip", app.findAll("pastCard").constFirst()));
-        QTRY_VERIFY(app.find("WriteReviewScreen") && app.settled());
-        QQuickItem *page = app.find("WriteReviewScreen");
-        app.click(app.find("addImageTile", page));
-        QTRY_VERIFY(app.find("PictureSourceSheet") && app.settled());
-        app.click(app.find("galleryTile", app.find("PictureSourceSheet")));
-        QTRY_VERIFY(!app.find("PictureSourceSheet") && app.settled());
-        auto *picker = qobject_cast<orvane::FakePicturePicker *>(page->property("picker").value<QObject *>());
-        QVERIFY(picker);
-        QTemporaryDir gallery;
-        const QString file = gallery.filePath(QStringLiteral("signature.png"));
-        QVERIFY(QFile::copy(QStringLiteral(":/assets/images/facial/signature.png"), file));
-        picker->answer(file);
-        QTRY_COMPARE(app.findAll("reviewImageTile", page).size(), 1);
+        app.reviewWithOnePicture();
+        QVERIFY(!QTest::currentTestFailed());
         app.click("removeBadge");
     }
     QTRY_VERIFY(app.find(qPrintable(dialog)));

@@ -6,7 +6,6 @@
 #include "fake_pickers.h"
 #include "utils/navigator.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -163,25 +162,9 @@ void TestKeyboardJourney::layers_data()
 static void openLayer(AppDriver &app, const QString &layer, QQuickItem **scope, QQuickItem **opener)
 {
     if (layer == QLatin1String("remove")) {
-        // A review with one picture (the gallery's answer faked: a test cannot answer a real
-        // file dialog), then its remove badge.
-        app.click(app.find("barItem1"));
-        QTRY_VERIFY(app.find("AppointmentScreen"));
-        app.click(app.find("writeReviewsChip", app.findAll("pastCard").constFirst()));
-        QTRY_VERIFY(app.find("WriteReviewScreen") && app.settled());
-        QQuickItem *page = app.find("WriteReviewScreen");
-        app.click(app.find("addImageTile", page));
-        QTRY_VERIFY(app.find("PictureSourceSheet") && app.settled());
-        app.click(app.find("galleryTile", app.find("PictureSourceSheet")));
-        QTRY_VERIFY(!app.find("PictureSourceSheet") && app.settled());
-        auto *picker = qobject_cast<orvane::FakePicturePicker *>(page->property("picker").value<QObject *>());
-        QVERIFY(picker);
-        static QTemporaryDir gallery;
-        const QString file = gallery.filePath(QStringLiteral("signature.png"));
-        QVERIFY(QFile::exists(file) ||
-                QFile::copy(QStringLiteral(":/assets/images/facial/signature.png"), file));
-        picker->answer(file);
-        QTRY_COMPARE(app.findAll("reviewImageTile", page).size(), 1);
+        // A review with one picture, then its remove badge.
+        app.reviewWithOnePicture();
+        QVERIFY(!QTest::currentTestFailed());
         *opener = tabTo(app, nameIs("removeBadge"));
         QVERIFY(*opener);
         QTest::keyClick(app.window(), Qt::Key_Return);

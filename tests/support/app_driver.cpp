@@ -1,12 +1,16 @@
 #include "app_driver.h"
 
+#include "fake_picture_picker.h"
+
 #include "app/app_setup.h"
 #include "utils/navigator.h"
 #include "widgets/deferred_content.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 AppDriver::AppDriver() = default;
@@ -130,4 +134,24 @@ void AppDriver::reachHome()
         return;
     click("loginButton");
     QTRY_VERIFY(find("DashboardScreen") && settled());
+}
+
+void AppDriver::reviewWithOnePicture()
+{
+    click(find("barItem1"));
+    QTRY_VERIFY_WITH_TIMEOUT(find("AppointmentScreen"), 5000);
+    click(find("writeReviewsChip", findAll("pastCard").constFirst()));
+    QTRY_VERIFY_WITH_TIMEOUT(find("WriteReviewScreen") && settled(), 5000);
+    QQuickItem *page = find("WriteReviewScreen");
+    click(find("addImageTile", page));
+    QTRY_VERIFY_WITH_TIMEOUT(find("PictureSourceSheet") && settled(), 5000);
+    click(find("galleryTile", find("PictureSourceSheet")));
+    QTRY_VERIFY_WITH_TIMEOUT(!find("PictureSourceSheet") && settled(), 5000);
+    auto *picker = qobject_cast<orvane::FakePicturePicker *>(page->property("picker").value<QObject *>());
+    QVERIFY2(picker, "the review page has no fake picker (FakePickers off?)");
+    static QTemporaryDir gallery;
+    const QString file = gallery.filePath(QStringLiteral("signature.png"));
+    QVERIFY(QFile::exists(file) || QFile::copy(QStringLiteral(":/assets/images/facial/signature.png"), file));
+    picker->answer(file);
+    QTRY_COMPARE_WITH_TIMEOUT(findAll("reviewImageTile", page).size(), 1, 5000);
 }

@@ -55,6 +55,10 @@ public:
     void reachLogin();
     // reachLogin(), then "Login" to the home shell's dashboard.
     void reachHome();
+    // From the home shell: the first past appointment's review page with one picture added
+    // through the gallery, whose answer is faked (a test cannot answer a real file dialog:
+    // FakePickers must be on). Check QTest::currentTestFailed() after it.
+    void reviewWithOnePicture();
 
 private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
