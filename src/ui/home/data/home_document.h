@@ -51,4 +51,16 @@ void setCatalogueDocumentPath(const QString &path);
 // keeps the current one and says why in failure.
 bool useCatalogueFile(const QString &path, QString *failure = nullptr);
 
+// useCatalogueFile() off the calling thread, so that the app's window is not held up by a
+// large document: it returns at once, and the read and the decode run on a pool thread.
+// Until they have decided, catalogueDocumentPath() is path, and a screen's load of it waits
+// for the decision on its own pool thread: it reads path if path was taken, else the
+// packaged document. rejected(failure) is called on that pool thread if path is refused.
+void useCatalogueFileInBackground(const QString &path,
+                                  std::function<void(const QString &failure)> rejected = {});
+
+// Waits for a decision of useCatalogueFileInBackground() (at once when none is pending);
+// true when the path asked for was taken. Not for the UI thread of the app.
+bool waitForCatalogueDecision();
+
 } // namespace orvane
