@@ -565,7 +565,8 @@ private slots:
             R"(arrival: 3 faults in 2 of its 3 records, each left blank; the first: arrival[0]: "price" is a negative amount, not an amount; it is left out)");
         QTest::failOnWarning(QRegularExpression(".*"));
         const HomeLists lists = decodeHomeDocument(
-            document("[]", "[]", "[]", R"([{"price": -1, "discount": -2}, {"price": 1}, {"discount": 1e400}])"),
+            document("[]", "[]", "[]",
+                     R"([{"price": -1, "discount": -2}, {"price": 1}, {"discount": 1e400}])"),
             HomeKey::All);
         QVERIFY(lists.ok);
         QCOMPARE(lists.arrivals.size(), 3);
