@@ -190,7 +190,8 @@ void ServiceWindow::show(int first, int last)
 
 QPair<int, int> ServiceWindow::rowsWithin(double top, double bottom, double stride, int columns, int count)
 {
-    if (count <= 0 || columns <= 0 || !(stride > 0) || !(bottom > top))
+    if (count <= 0 || columns <= 0 || !(stride > 0) || !(bottom > top) || !std::isfinite(top) ||
+        !std::isfinite(bottom))
         return {0, 0};
     const double rows = std::ceil(double(count) / columns);
     const double firstRow = std::clamp(std::floor(top / stride), 0.0, rows);
