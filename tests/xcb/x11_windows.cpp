@@ -26,6 +26,13 @@ long pidOf(Display *display, Window window, Atom pidAtom)
     return pid;
 }
 
+// A window can go between listing it and asking about it (the app is starting or leaving);
+// Xlib's own handler would end this process over that.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 } // namespace
 
 int windowsOf(long pid, bool close)
@@ -33,6 +40,7 @@ int windowsOf(long pid, bool close)
     Display *display = XOpenDisplay(nullptr);
     if (!display)
         return 0;
+    XSetErrorHandler(ignoreErrors);
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
@@ -62,7 +70,7 @@ int windowsOf(long pid, bool close)
         if (children)
             XFree(children);
     }
-    XFlush(display);
+    XSync(display, False);
     XCloseDisplay(display);
     return asked;
 }
