@@ -543,18 +543,18 @@ private slots:
         QCOMPARE(lists.specialists.size(), 100000);
         QCOMPARE(lists.arrivals.size(), 100000);
         QCOMPARE(state.specialists()->count(), 100000);
-        QCOMPARE(heard,
-                 (QStringList{
-                     R"(category[0]: "categoryData" is a number, not an array; it is left out)",
-                     "banner: 2 faults in 2 of its 3 records, each left blank; the first: banner[0] is a "
-                     "number, not a string; it is shown blank",
-                     "hair_specialist: 100000 faults in 100000 of its 100000 records, each left blank; the "
-                     "first: hair_specialist[0] is a number, not an object; it is shown blank",
-                     "arrival: 100000 faults in 100000 of its 100000 records, each left blank; the first: "
-                     "arrival[0] is a number, not an object; it is shown blank",
-                     "hair_specialist: 100000 faults in 100000 of its 100000 records, each left blank; the "
-                     "first: hair_specialist[0] is a number, not an object; it is shown blank",
-                 }));
+        const QString category = R"(category[0]: "categoryData" is a number, not an array; it is left out)";
+        const QString banners = "banner: 2 faults in 2 of its 3 records, each left blank; the first: "
+                                "banner[0] is a number, not a string; it is shown blank";
+        const QString specialists =
+            "hair_specialist: 100000 faults in 100000 of its 100000 records, each left "
+            "blank; the first: hair_specialist[0] is a number, not an object; it is "
+            "shown blank";
+        const QString arrivalLine =
+            "arrival: 100000 faults in 100000 of its 100000 records, each left blank; "
+            "the first: arrival[0] is a number, not an object; it is shown blank";
+        // The whole decode, then the screen's own load of its one list.
+        QCOMPARE(heard, (QStringList{category, banners, specialists, arrivalLine, specialists}));
     }
 
     // Faults of several kinds in one record count once as a record.
