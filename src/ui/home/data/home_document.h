@@ -21,9 +21,9 @@ inline constexpr qint64 kMaxDocumentBytes = 16 * 1024 * 1024;
 
 // Decodes the document and takes the needed keys. All or nothing: on any failure the
 // result is !ok with every list empty, and failure (if given) says why. Records with
-// missing or mistyped fields are kept with empty text (rating 0), and each mistyped field
-// is named in a warning; a whole-number rating is read as that number. A set cancel flag
-// stops the work early and fails the decode.
+// missing or mistyped fields, or impossible amounts and ratings, are kept with those fields
+// empty (rating 0); the faults of each list are told in one warning line; a whole-number
+// rating is read as that number. A set cancel flag stops the work early and fails the decode.
 [[nodiscard]] HomeLists decodeHomeDocument(const QByteArray &text, HomeKey keys,
                                            const std::atomic<bool> *cancel = nullptr,
                                            QString *failure = nullptr);
