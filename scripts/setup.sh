@@ -14,8 +14,8 @@ PACKAGES=(
     qml6-module-qt-labs-folderlistmodel qml6-module-qtwebengine qml6-module-qtmultimedia
     # the camera's media back end on Linux
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    # tests, lint and fuzzing
-    qml6-module-qttest tzdata xvfb xauth python3 clang-tidy clang-format clang libclang-rt-14-dev
+    # tests, lint and fuzzing (Xlib: the test that closes the app's window as a person does)
+    qml6-module-qttest tzdata xvfb xauth libx11-dev python3 clang-tidy clang-format clang libclang-rt-14-dev
     # the accessibility tests switch Qt's accessibility on as a screen reader would (private API)
     qt6-base-private-dev
 )

@@ -1,5 +1,6 @@
 // Benchmarks of the catalogue: loading the home document into the dashboard, decoding a
-// large document, and memory after browsing every catalogue list.
+// large document, memory after browsing every catalogue list, and "Choose Service" with one
+// category of many services.
 #include "app/app_setup.h"
 #include "ui/home/arrival_list_controller.h"
 #include "ui/home/dashboard_controller.h"
@@ -7,6 +8,7 @@
 #include "ui/home/data/json_reader.h"
 #include "ui/home/data/scalar_text.h"
 #include "ui/home/specialist_list_controller.h"
+#include "ui/service/select_service_controller.h"
 #include "utils/context_x.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
@@ -531,6 +534,145 @@ int benchManyCategories()
     return 0;
 }
 
+// Resets VmHWM to the present resident size, so that the next peak is the page's own.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// "Choose Service" with one category of many services: the stall and memory of opening it,
+// of scrolling its one card to the end, and what leaving it gives back.
+int benchChooseService(int services)
+{
+    QCborArray list;
+    for (int j = 0; j < services; ++j)
+        list.append(QCborMap{
+            {QStringLiteral("img"), QStringLiteral("assets/images/service/haircut_%1.png").arg(j % 6 + 1)},
+            {QStringLiteral("title"), QStringLiteral("Service %1").arg(j)}});
+    const QCborMap doc{
+        {QStringLiteral("category"),
+         QCborArray{QCborMap{{QStringLiteral("img"), QStringLiteral("assets/images/category/haircut.png")},
+                             {QStringLiteral("title"), QStringLiteral("Haircut")},
+                             {QStringLiteral("categoryData"), list}}}},
+        {QStringLiteral("banner"), QCborArray{}},
+        {QStringLiteral("hair_specialist"), QCborArray{}},
+        {QStringLiteral("arrival"), QCborArray{}}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("services.json"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    const QByteArray text = QJsonDocument(doc.toJsonObject()).toJson(QJsonDocument::Compact);
+    f.write(text);
+    f.close();
+    setCatalogueDocumentPath(path);
+
+    Stage stage(450, 900);
+    // The packaged pages and pictures once, so that the figures below are the page's own.
+    {
+        QQuickItem *warm = stage.push(QStringLiteral("DashboardScreen"));
+        auto *state = warm->property("dashboardState").value<DashboardController *>();
+        spinUntil([&] { return state->loaded(); }, 60000);
+        stage.nextFrame();
+        stage.popAll();
+        stage.engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const auto tilesAlive = [&](QQuickItem *from) {
+        int n = 0;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                n += child->objectName() == QLatin1String("choiceTile") ? 1 : 0;
+                walk(child);
+            }
+        };
+        walk(from);
+        return n;
+    };
+
+    const long residentBefore = statusKb("VmRSS:");
+    resetPeak();
+    StallMeter meter(stage.window);
+    QElapsedTimer clock;
+    meter.start();
+    clock.start();
+    QQuickItem *page = stage.push(QStringLiteral("SelectServiceScreen"));
+    auto *choice = page->property("choice").value<SelectServiceController *>();
+    if (!spinUntil([&] { return choice->loaded(); }, 300000))
+        return 1;
+    stage.nextFrame();
+    spinUntil([&] { return stage.engine.incubationController()->incubatingObjectCount() == 0; }, 300000);
+    stage.nextFrame();
+    const double shown = clock.nsecsElapsed() / 1e6;
+    meter.stop();
+    const double openStall = meter.longestMs();
+    const double openWork = meter.longestWorkMs();
+    const int tilesOpen = tilesAlive(page);
+    const long peakOpen = statusKb("VmHWM:");
+
+    QQuickItem *cards = findItem(page, QStringLiteral("categoryCards"));
+    meter.start();
+    QElapsedTimer scrollClock;
+    scrollClock.start();
+    // Long lists: a screen at a time through the first and the last 50 screens, and jumps between.
+    int steps = 0;
+    if (cards) {
+        const double view = cards->height();
+        const double end = std::max(0.0, cards->property("contentHeight").toDouble() - view);
+        std::vector<double> stops;
+        for (double y = 0; y < std::min(end, 50 * view); y += view / 2)
+            stops.push_back(y);
+        for (int k = 1; k < 20; ++k)
+            stops.push_back(end * k / 20);
+        for (double y = std::max(0.0, end - 50 * view); y < end; y += view / 2)
+            stops.push_back(y);
+        stops.push_back(end);
+        for (double y : stops) {
+            cards->setProperty("contentY", y);
+            ++steps;
+            stage.nextFrame();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    meter.stop();
+    const double scrollStall = meter.longestMs();
+    const double scrollWork = meter.longestWorkMs();
+    const int tilesEnd = tilesAlive(page);
+    const long peakScrolled = statusKb("VmHWM:");
+
+    // Leaving: the page goes, its tiles and lists with it.
+    clock.restart();
+    stage.popAll();
+    const double left = clock.nsecsElapsed() / 1e6;
+    stage.engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const long residentAfter = statusKb("VmRSS:");
+    // What of that the allocator keeps as free memory for the next page, rather than the page.
+    malloc_trim(0);
+    const long residentTrimmed = statusKb("VmRSS:");
+
+    std::printf(
+        "Choose Service, one category of %d services (%.1f KiB document), 450x900, software renderer\n",
+        services, text.size() / 1024.0);
+    std::printf(
+        "  page -> loaded and drawn: %.1f ms; longest UI-thread stall %.2f ms (drawing excluded %.2f ms)\n",
+        shown, openStall, openWork);
+    std::printf("  tiles alive once open: %d; peak resident (VmHWM) %ld KiB (%ld KiB before the page)\n",
+                tilesOpen, peakOpen, residentBefore);
+    std::printf("  scrolling the card through %d steps: longest stall %.2f ms (drawing excluded %.2f ms); "
+                "tiles alive at the end: %d; peak resident %ld KiB\n",
+                steps, scrollStall, scrollWork, tilesEnd, peakScrolled);
+    std::printf(
+        "  leaving (the page slides out in 300 ms): %.1f ms; resident after %ld KiB (%+ld KiB against "
+        "before the page; %+ld KiB once the allocator returns its free memory)\n",
+        left, residentAfter, residentAfter - residentBefore, residentTrimmed - residentBefore);
+    return 0;
+}
+
 int benchMemory(bool desktop)
 {
     const long before = statusKb("VmHWM:");
@@ -612,6 +754,8 @@ int main(int argc, char *argv[])
         return benchManyCategories();
     if (mode == QLatin1String("memory"))
         return benchMemory(argc > 2 && QByteArray(argv[2]) == "desktop");
-    std::fprintf(stderr, "usage: bench_catalogue [load|decode|many|memory [desktop]]\n");
+    if (mode == QLatin1String("choose"))
+        return benchChooseService(argc > 2 ? QByteArray(argv[2]).toInt() : 10000);
+    std::fprintf(stderr, "usage: bench_catalogue [load|decode|many|memory [desktop]|choose [SERVICES]]\n");
     return 2;
 }

@@ -18,6 +18,19 @@
 #include <unistd.h>
 #endif
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_ADDRESS_SANITIZER 1
+#endif
+#if defined(ORVANE_ADDRESS_SANITIZER) && defined(Q_OS_LINUX)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcWebEngine, "orvane.webengine", QtInfoMsg)
 
 namespace orvane {
@@ -35,6 +48,29 @@ void dropWebEngineTypeWarnings(QtMsgType type, const QMessageLogContext &context
         return;
     g_nextHandler(type, context, message);
 }
+
+#if defined(ORVANE_ADDRESS_SANITIZER) && defined(Q_OS_LINUX)
+// Sanitized builds only. Mesa's GL drivers (swrast_dri.so under Xvfb) hold their screen's
+// state from their own globals until the display connection closes, and are unloaded then,
+// before the leak check at exit, which would report those blocks from "<unknown module>"
+// (something this toolchain cannot suppress by name). Kept loaded to the end, their globals
+// still hold the blocks when the check runs.
+void keepGraphicsDriversLoaded()
+{
+    QList<QByteArray> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *found) {
+            const QByteArray name(info->dlpi_name);
+            if (name.endsWith("_dri.so"))
+                static_cast<QList<QByteArray> *>(found)->append(name);
+            return 0;
+        },
+        &drivers);
+    // Outside the walk, which holds the loader's lock.
+    for (const QByteArray &driver : std::as_const(drivers))
+        dlopen(driver.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
 
 std::optional<QByteArray> environment(const char *name)
 {
@@ -114,6 +150,9 @@ void finishStartup(QQuickWindow *window)
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [connection] {
         QObject::disconnect(*connection);
+#if defined(ORVANE_ADDRESS_SANITIZER) && defined(Q_OS_LINUX)
+        keepGraphicsDriversLoaded(); // the first frame has loaded them
+#endif
         releaseStartupHeap();
         QTimer::singleShot(0, [] { loadAppFonts(); });
     });

@@ -30,6 +30,14 @@ QFont invoiceFont(qreal points, int weight)
     return font;
 }
 
+// Whether anything at all has the name: a file, a folder, a link, also a link to nothing
+// (which exists() does not see, but which a new file cannot take either).
+bool nameTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 } // namespace
 
 InvoiceWriter::InvoiceWriter(QObject *parent) : QObject(parent), m_folder(defaultFolder()) {}
@@ -105,7 +113,9 @@ bool InvoiceWriter::write(const Invoice &invoice)
         finish({}, cannotWrite);
         return false;
     }
-    // NewOnly claims a free name atomically, so an earlier invoice is never replaced.
+    // NewOnly claims a free name atomically and follows no link, so whatever has a name (an
+    // earlier invoice, a folder, a link, also one to nothing) is never touched: the next name
+    // is tried. Any other failure (the folder cannot be written) ends the search.
     QFile file;
     bool opened = false;
     for (int n = 1; n <= kMaxCopies && !opened; ++n) {
@@ -113,7 +123,7 @@ bool InvoiceWriter::write(const Invoice &invoice)
         opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
         if (!opened && file.error() != QFileDevice::OpenError)
             break;
-        if (!opened && !QFileInfo::exists(file.fileName()))
+        if (!opened && !nameTaken(file.fileName()))
             break;
     }
     if (!opened) {

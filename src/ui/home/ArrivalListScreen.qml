@@ -72,7 +72,7 @@ ScaffoldPage {
 
                     StyledText {
                         objectName: "arrivalPrice"
-                        width: Math.min(implicitWidth, tile.width - discountText.width - Style.spacingSmall)
+                        width: Math.min(implicitWidth, tile.width - (discountText.visible ? discountText.width + Style.spacingSmall : 0))
                         textStyle: Style.mediumTextStyle
                         textColor: Style.colorPrimary
                         text: qsTr("$ %1").arg(tile.price)
@@ -80,9 +80,12 @@ ScaffoldPage {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
+                    // A discount left out of the record (a fault in the document: not a
+                    // scalar, negative, too large) is not shown, rather than a struck-out "$ ".
                     StyledText {
                         id: discountText
                         objectName: "arrivalDiscount"
+                        visible: tile.discount.length > 0
                         width: Math.min(implicitWidth, tile.width / 2)
                         textStyle: Style.mediumTextStyle
                         textColor: Style.colorAccent

@@ -55,21 +55,51 @@ ScaffoldPage {
         spacing: Style.spacingLarge
         model: root.choice.categories
 
-        // The frame alone, around the category's grid.
-        delegate: PictureFrame {
+        // The frame alone, around the category's grid. The grid builds only the tiles of the
+        // rows near the view (a view's height either side) and lets go of those that leave it,
+        // so a category of thousands of services costs a screenful of tiles.
+        delegate: Item {
             id: card
             objectName: "categoryCard"
             required property int index
             required property string title
-            required property list<var> categoryData
             readonly property real gridWidth: card.width - 2 * Style.pageMargin
             readonly property real tileWidth: CatalogueLayout.gridCellWidth(card.gridWidth, root.columns, Style.spacingSmall)
+            readonly property real tileHeight: card.tileWidth / root.ratio
+            readonly property int serviceCount: services.serviceCount
+            readonly property int shownColumns: Math.min(card.serviceCount, root.columns)
+            readonly property int rows: Math.ceil(card.serviceCount / root.columns)
+            // The view's top in the card, in whole views: the frame is drawn from a view above
+            // it to two below, so that a card thousands of views tall never has a frame of its
+            // size (the software renderer paints a frame into a picture of its full size).
+            readonly property real view: Math.max(cards.height, 1)
+            readonly property real viewsDown: Math.floor((cards.contentY - card.y) / card.view)
 
             width: cards.width
             height: content.height
-            color: Style.white
-            hasPicture: false
-            description: ""
+
+            // The frame's ends beyond the card's are a view out of sight, so their corners
+            // never show; a card that fits is framed whole.
+            PictureFrame {
+                objectName: "cardFrame"
+                y: Math.max(0, (card.viewsDown - 1) * card.view)
+                width: card.width
+                height: Math.max(0, Math.min(card.height, (card.viewsDown + 3) * card.view) - y)
+                color: Style.white
+                hasPicture: false
+                description: ""
+            }
+
+            ServiceWindow {
+                id: services
+                categories: root.choice.categories
+                category: card.index
+                columns: root.columns
+                stride: card.tileHeight + Style.spacingSmall
+                // The list's view in the grid's coordinates.
+                viewTop: cards.contentY - card.y - grid.y
+                viewHeight: cards.height
+            }
 
             Column {
                 id: content
@@ -86,29 +116,34 @@ ScaffoldPage {
                     text: card.title
                 }
 
-                Grid {
-                    columns: root.columns
-                    columnSpacing: Style.spacingSmall
-                    rowSpacing: Style.spacingSmall
+                // Laid out as a grid of every service would be: rows of `columns` tiles, 8 apart.
+                Item {
+                    id: grid
+                    objectName: "choiceGrid"
+                    width: card.shownColumns > 0 ? card.shownColumns * (card.tileWidth + Style.spacingSmall) - Style.spacingSmall : 0
+                    height: card.rows > 0 ? card.rows * (card.tileHeight + Style.spacingSmall) - Style.spacingSmall : 0
 
                     Repeater {
-                        model: card.categoryData
+                        model: services
                         delegate: TapSplash {
                             id: tile
                             objectName: "choiceTile"
-                            required property int index
-                            required property var modelData
+                            required property int serviceIndex
+                            required property string img
+                            required property string title
                             readonly property bool chosen: root.choice.selectedCategory === card.index
-                                                           && root.choice.selectedService === tile.index
+                                                           && root.choice.selectedService === tile.serviceIndex
 
+                            x: (tile.serviceIndex % root.columns) * (card.tileWidth + Style.spacingSmall)
+                            y: Math.floor(tile.serviceIndex / root.columns) * (card.tileHeight + Style.spacingSmall)
                             width: card.tileWidth
-                            height: card.tileWidth / root.ratio
-                            text: tile.modelData.title ?? ""
-                            onClicked: root.choice.choose(card.index, tile.index)
+                            height: card.tileHeight
+                            text: tile.title
+                            onClicked: root.choice.choose(card.index, tile.serviceIndex)
 
                             ServiceTile {
                                 anchors.fill: parent
-                                img: tile.modelData.img ?? ""
+                                img: tile.img
                                 title: tile.text
                                 chosen: tile.chosen
                                 spin: tile.chosen ? root.spin : 0

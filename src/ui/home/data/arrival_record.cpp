@@ -4,14 +4,14 @@
 
 namespace orvane {
 
-ArrivalRecord arrivalFromJson(const QCborValue &value, const QString &where)
+ArrivalRecord arrivalFromJson(const QCborValue &value, const QString &where, FaultLog *faults)
 {
-    const RecordFields f(value, where);
+    const RecordFields f(value, where, faults);
     ArrivalRecord r;
     r.img = f.string("img");
     r.title = f.string("title");
-    r.price = f.scalar("price");
-    r.discount = f.scalar("discount");
+    r.price = f.amount("price");
+    r.discount = f.amount("discount");
     return r;
 }
 

@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+class FaultLog;
+
 struct ArrivalRecord {
     Q_GADGET
     Q_PROPERTY(QString img MEMBER img)
@@ -19,8 +21,10 @@ public:
     QString discount; // text form
 };
 
-// where names the record in warnings about its fields.
+// where names the record in warnings about its fields; with faults they are collected
+// there, to be told once for the list.
 [[nodiscard]] ArrivalRecord arrivalFromJson(const QCborValue &value,
-                                            const QString &where = QStringLiteral("arrival"));
+                                            const QString &where = QStringLiteral("arrival"),
+                                            FaultLog *faults = nullptr);
 
 } // namespace orvane

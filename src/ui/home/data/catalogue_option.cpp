@@ -22,13 +22,14 @@ bool applyCatalogueOption(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    QString failure;
-    if (useCatalogueFile(path, &failure))
-        return true;
-    qCWarning(lcHomeData).noquote()
-        << QStringLiteral("Cannot use the catalogue %1 (%2); showing the packaged catalogue instead.")
-               .arg(path, failure);
-    return false;
+    // Read and decoded on a pool thread, so that the window comes first; the screens that
+    // load the catalogue meanwhile wait for the verdict off the UI thread.
+    useCatalogueFileInBackground(path, [path](const QString &failure) {
+        qCWarning(lcHomeData).noquote()
+            << QStringLiteral("Cannot use the catalogue %1 (%2); showing the packaged catalogue instead.")
+                   .arg(path, failure);
+    });
+    return true;
 }
 
 } // namespace orvane

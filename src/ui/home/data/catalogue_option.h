@@ -10,7 +10,8 @@ namespace orvane {
 // when neither names one.
 [[nodiscard]] QString catalogueOptionPath(const QStringList &arguments, const QString &environment);
 
-// Makes the screens read the file at path. When it cannot be read or decoded, one
+// Makes the screens read the file at path. It returns at once (true unless path is empty):
+// the file is read and decoded on a pool thread. When it cannot be read or decoded, one
 // warning says why and the packaged catalogue is kept. An empty path changes nothing.
 bool applyCatalogueOption(const QString &path);
 

@@ -4,9 +4,9 @@
 
 namespace orvane {
 
-CategoryRecord categoryFromJson(const QCborValue &value, const QString &where)
+CategoryRecord categoryFromJson(const QCborValue &value, const QString &where, FaultLog *faults)
 {
-    const RecordFields f(value, where);
+    const RecordFields f(value, where, faults);
     CategoryRecord r;
     r.img = f.string("img");
     r.title = f.string("title");

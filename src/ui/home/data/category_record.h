@@ -7,6 +7,8 @@
 
 namespace orvane {
 
+class FaultLog;
+
 struct CategoryRecord {
     Q_GADGET
     Q_PROPERTY(QString img MEMBER img)
@@ -18,8 +20,10 @@ public:
     QCborArray categoryData;
 };
 
-// where names the record in warnings about its fields.
+// where names the record in warnings about its fields; with faults they are collected
+// there, to be told once for the list.
 [[nodiscard]] CategoryRecord categoryFromJson(const QCborValue &value,
-                                              const QString &where = QStringLiteral("category"));
+                                              const QString &where = QStringLiteral("category"),
+                                              FaultLog *faults = nullptr);
 
 } // namespace orvane

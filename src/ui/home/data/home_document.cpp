@@ -51,16 +51,82 @@ QString &catalogueOverride()
     return path;
 }
 
+// A catalogue file being decided on in the background, and the last one refused (both under
+// assetMutex); decideMutex is held by whoever reads and decodes it.
+struct PendingCatalogue {
+    QString path;
+    QString refused;
+    std::function<void(const QString &)> rejected;
+};
+
+PendingCatalogue &pendingCatalogue()
+{
+    static PendingCatalogue pending;
+    return pending;
+}
+
+QMutex &decideMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Decides the pending catalogue file, if any; the first thread to get here does the work,
+// the others wait for it. True when nothing was refused.
+bool decidePendingCatalogue()
+{
+    QMutexLocker deciding(&decideMutex());
+    QString path;
+    std::function<void(const QString &)> rejected;
+    {
+        QMutexLocker lock(&assetMutex());
+        path = pendingCatalogue().path;
+        rejected = pendingCatalogue().rejected;
+        if (path.isEmpty())
+            return pendingCatalogue().refused.isEmpty();
+    }
+    QString failure;
+    const bool taken = useCatalogueFile(path, &failure);
+    {
+        QMutexLocker lock(&assetMutex());
+        pendingCatalogue().path.clear();
+        pendingCatalogue().rejected = nullptr;
+        pendingCatalogue().refused = taken ? QString() : path;
+    }
+    if (!taken && rejected)
+        rejected(failure);
+    return taken;
+}
+
+// The file that a load of path reads: path itself, unless it is the catalogue file being
+// decided on (then the load waits) or one that was refused (then the packaged document).
+QString settledPath(const QString &path)
+{
+    {
+        QMutexLocker lock(&assetMutex());
+        if (path != pendingCatalogue().path && path != pendingCatalogue().refused)
+            return path;
+    }
+    decidePendingCatalogue();
+    QMutexLocker lock(&assetMutex());
+    return path == pendingCatalogue().refused ? QString::fromLatin1(kHomeDocumentPath) : path;
+}
+
+// The faults of a list are told in one line once it is read (not one per record: a broken
+// document of 100,000 records would flood the console, once for each screen that loads it).
 template <typename Record>
 void readRecords(const QCborArray &array, const char *list, QList<Record> &out,
-                 Record (*fromJson)(const QCborValue &, const QString &), const std::atomic<bool> *cancel)
+                 Record (*fromJson)(const QCborValue &, const QString &, FaultLog *),
+                 const std::atomic<bool> *cancel)
 {
+    FaultLog faults{QLatin1String(list)};
     out.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
         if (cancel && (i & 1023) == 0 && cancel->load(std::memory_order_relaxed))
             return;
-        out.append(fromJson(array.at(i), QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(i)));
+        out.append(fromJson(array.at(i), QStringLiteral("%1[%2]").arg(QLatin1String(list)).arg(i), &faults));
     }
+    faults.flush(array.size());
 }
 
 } // namespace
@@ -103,15 +169,17 @@ HomeLists decodeHomeDocument(const QByteArray &text, HomeKey keys, const std::at
                     &categoryFromJson, cancel);
     if (hasKey(keys, HomeKey::Banner)) {
         const QCborArray banners = root.value(QLatin1String("banner")).toArray();
+        FaultLog faults(QStringLiteral("banner"));
         for (qsizetype i = 0; i < banners.size(); ++i) {
             const QCborValue v = banners.at(i);
             if (!v.isString())
-                qCWarning(lcHomeData).noquote()
-                    << QStringLiteral("banner[%1] is %2, not a string; it is shown blank")
-                           .arg(i)
-                           .arg(QLatin1String(jsonTypeName(v)));
+                faults.add(QStringLiteral("banner[%1] is %2, not a string; it is shown blank")
+                               .arg(i)
+                               .arg(QLatin1String(jsonTypeName(v))),
+                           true);
             lists.banners.append(v.isString() ? v.toString() : QString());
         }
+        faults.flush(banners.size());
     }
     if (hasKey(keys, HomeKey::HairSpecialist))
         readRecords(root.value(QLatin1String("hair_specialist")).toArray(), "hair_specialist",
@@ -175,7 +243,7 @@ void loadHomeDocumentAsync(QObject *receiver, const QString &path, HomeKey keys,
     QThreadPool::globalInstance()->start([app, guard, path, keys, cancel, done = std::move(done)]() mutable {
         HomeLists lists;
         QString failure;
-        if (const auto text = readTextAsset(path, &failure))
+        if (const auto text = readTextAsset(settledPath(path), &failure))
             lists = decodeHomeDocument(*text, keys, cancel.get(), &failure);
         if (cancel->load())
             return;
@@ -195,6 +263,8 @@ void loadHomeDocumentAsync(QObject *receiver, const QString &path, HomeKey keys,
 QString catalogueDocumentPath()
 {
     QMutexLocker lock(&assetMutex());
+    if (!pendingCatalogue().path.isEmpty())
+        return pendingCatalogue().path;
     return catalogueOverride().isEmpty() ? QString::fromLatin1(kHomeDocumentPath) : catalogueOverride();
 }
 
@@ -202,6 +272,25 @@ void setCatalogueDocumentPath(const QString &path)
 {
     QMutexLocker lock(&assetMutex());
     catalogueOverride() = path;
+    // An explicit choice ends what a refused file stood for.
+    pendingCatalogue().refused.clear();
+}
+
+void useCatalogueFileInBackground(const QString &path, std::function<void(const QString &)> rejected)
+{
+    {
+        QMutexLocker lock(&assetMutex());
+        pendingCatalogue().path = path;
+        pendingCatalogue().rejected = std::move(rejected);
+        if (path == pendingCatalogue().refused)
+            pendingCatalogue().refused.clear();
+    }
+    QThreadPool::globalInstance()->start([] { decidePendingCatalogue(); });
+}
+
+bool waitForCatalogueDecision()
+{
+    return decidePendingCatalogue();
 }
 
 bool useCatalogueFile(const QString &path, QString *failure)
@@ -212,6 +301,8 @@ bool useCatalogueFile(const QString &path, QString *failure)
         if (decodeHomeDocument(*text, HomeKey::All, nullptr, &why).ok) {
             QMutexLocker lock(&assetMutex());
             catalogueOverride() = path;
+            if (path == pendingCatalogue().refused)
+                pendingCatalogue().refused.clear();
             return true;
         }
         why = QStringLiteral("%1 is not a catalogue: %2").arg(path, why);

@@ -21,9 +21,9 @@ inline constexpr qint64 kMaxDocumentBytes = 16 * 1024 * 1024;
 
 // Decodes the document and takes the needed keys. All or nothing: on any failure the
 // result is !ok with every list empty, and failure (if given) says why. Records with
-// missing or mistyped fields are kept with empty text (rating 0), and each mistyped field
-// is named in a warning; a whole-number rating is read as that number. A set cancel flag
-// stops the work early and fails the decode.
+// missing or mistyped fields, or impossible amounts and ratings, are kept with those fields
+// empty (rating 0); the faults of each list are told in one warning line; a whole-number
+// rating is read as that number. A set cancel flag stops the work early and fails the decode.
 [[nodiscard]] HomeLists decodeHomeDocument(const QByteArray &text, HomeKey keys,
                                            const std::atomic<bool> *cancel = nullptr,
                                            QString *failure = nullptr);
@@ -50,5 +50,17 @@ void setCatalogueDocumentPath(const QString &path);
 // Makes path the document the screens read, if it can be read and decoded; otherwise
 // keeps the current one and says why in failure.
 bool useCatalogueFile(const QString &path, QString *failure = nullptr);
+
+// useCatalogueFile() off the calling thread, so that the app's window is not held up by a
+// large document: it returns at once, and the read and the decode run on a pool thread.
+// Until they have decided, catalogueDocumentPath() is path, and a screen's load of it waits
+// for the decision on its own pool thread: it reads path if path was taken, else the
+// packaged document. rejected(failure) is called on that pool thread if path is refused.
+void useCatalogueFileInBackground(const QString &path,
+                                  std::function<void(const QString &failure)> rejected = {});
+
+// Waits for a decision of useCatalogueFileInBackground() (at once when none is pending);
+// true when the path asked for was taken. Not for the UI thread of the app.
+bool waitForCatalogueDecision();
 
 } // namespace orvane

@@ -3,6 +3,8 @@
 #include "ui/home/data/home_logging.h"
 #include "ui/home/data/scalar_text.h"
 
+#include <cmath>
+
 namespace orvane {
 
 const char *jsonTypeName(const QCborValue &value)
@@ -27,13 +29,50 @@ const char *jsonTypeName(const QCborValue &value)
     }
 }
 
-RecordFields::RecordFields(const QCborValue &record, QString where) : m_where(std::move(where))
+void FaultLog::add(const QString &message, bool newRecord)
+{
+    if (m_faults == 0)
+        m_first = message;
+    ++m_faults;
+    if (newRecord)
+        ++m_records;
+}
+
+QString FaultLog::summary(qsizetype records) const
+{
+    if (m_faults <= 1)
+        return m_first;
+    return QStringLiteral("%1: %2 faults in %3 of its %4 records, each left blank; the first: %5")
+        .arg(m_list)
+        .arg(m_faults)
+        .arg(m_records)
+        .arg(records)
+        .arg(m_first);
+}
+
+void FaultLog::flush(qsizetype records) const
+{
+    if (m_faults > 0)
+        qCWarning(lcHomeData).noquote() << summary(records);
+}
+
+RecordFields::RecordFields(const QCborValue &record, QString where, FaultLog *faults)
+    : m_where(std::move(where)), m_faults(faults)
 {
     if (record.isMap())
         m_map = record.toMap();
     else
-        qCWarning(lcHomeData).noquote() << QStringLiteral("%1 is %2, not an object; it is shown blank")
-                                               .arg(m_where, QLatin1String(jsonTypeName(record)));
+        report(QStringLiteral("%1 is %2, not an object; it is shown blank")
+                   .arg(m_where, QLatin1String(jsonTypeName(record))));
+}
+
+void RecordFields::report(const QString &message) const
+{
+    if (m_faults)
+        m_faults->add(message, !m_faulted);
+    else
+        qCWarning(lcHomeData).noquote() << message;
+    m_faulted = true;
 }
 
 QCborValue RecordFields::field(const char *key) const
@@ -43,9 +82,9 @@ QCborValue RecordFields::field(const char *key) const
 
 void RecordFields::warn(const char *key, const QCborValue &value, const char *expected) const
 {
-    qCWarning(lcHomeData).noquote() << QStringLiteral("%1: \"%2\" is %3, not %4; it is left out")
-                                           .arg(m_where, QLatin1String(key),
-                                                QLatin1String(jsonTypeName(value)), QLatin1String(expected));
+    report(
+        QStringLiteral("%1: \"%2\" is %3, not %4; it is left out")
+            .arg(m_where, QLatin1String(key), QLatin1String(jsonTypeName(value)), QLatin1String(expected)));
 }
 
 QString RecordFields::string(const char *key) const
@@ -77,6 +116,38 @@ double RecordFields::number(const char *key) const
         return v.toDouble();
     if (!v.isUndefined())
         warn(key, v, "a number");
+    return 0.0;
+}
+
+QString RecordFields::amount(const char *key) const
+{
+    const QCborValue v = field(key);
+    if (!v.isInteger() && !v.isDouble())
+        return scalar(key);
+    const double d = v.isInteger() ? double(v.toInteger()) : v.toDouble();
+    const char *fault = !std::isfinite(d) ? "a number too large to read"
+                        : d < 0           ? "a negative amount"
+                        : d >= kMaxAmount ? "an amount of a billion or more"
+                                          : nullptr;
+    if (!fault)
+        return d == 0 ? scalarText(v.isInteger() ? QCborValue(0) : QCborValue(0.0))
+                      : scalarText(v); // no "-0.0"
+    report(QStringLiteral("%1: \"%2\" is %3, not an amount; it is left out")
+               .arg(m_where, QLatin1String(key), QLatin1String(fault)));
+    return {};
+}
+
+double RecordFields::rating(const char *key) const
+{
+    const QCborValue v = field(key);
+    if (!v.isInteger() && !v.isDouble())
+        return number(key);
+    const double d = v.isInteger() ? double(v.toInteger()) : v.toDouble();
+    if (d >= 0 && d <= 5)
+        return d;
+    report(QStringLiteral("%1: \"%2\" is %3, not a rating from 0 to 5; it is left out")
+               .arg(m_where, QLatin1String(key),
+                    std::isfinite(d) ? scalarText(v) : QStringLiteral("a number too large to read")));
     return 0.0;
 }
 

@@ -4,9 +4,9 @@
 
 namespace orvane {
 
-ServiceRecord serviceFromJson(const QCborValue &value, const QString &where)
+ServiceRecord serviceFromJson(const QCborValue &value, const QString &where, FaultLog *faults)
 {
-    const RecordFields f(value, where);
+    const RecordFields f(value, where, faults);
     return ServiceRecord{f.string("img"), f.string("title")};
 }
 

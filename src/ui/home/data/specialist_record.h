@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+class FaultLog;
+
 struct SpecialistRecord {
     Q_GADGET
     Q_PROPERTY(QString img MEMBER img)
@@ -21,8 +23,10 @@ public:
     QString service;
 };
 
-// where names the record in warnings about its fields.
+// where names the record in warnings about its fields; with faults they are collected
+// there, to be told once for the list.
 [[nodiscard]] SpecialistRecord specialistFromJson(const QCborValue &value,
-                                                  const QString &where = QStringLiteral("hair_specialist"));
+                                                  const QString &where = QStringLiteral("hair_specialist"),
+                                                  FaultLog *faults = nullptr);
 
 } // namespace orvane

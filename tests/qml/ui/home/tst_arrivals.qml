@@ -70,6 +70,24 @@ Item {
             compare(discount.mapToItem(list, 0, 0).x - price.mapToItem(list, price.width, 0).x, 8);
         }
 
+        // Amounts no price can be are left out: the price shows "$ " alone, and a discount left
+        // out is not shown at all (no struck-through "$ "); the price then stands alone, centred.
+        function test_impossibleAmounts() {
+            ignoreWarning("arrival: 4 faults in 2 of its 3 records, each left blank; the first: arrival[0]: "
+                          + "\"price\" is a number too large to read, not an amount; it is left out");
+            const list = openList("impossible_amounts").page;
+            const tiles = visibleNamed(list, "arrivalTile");
+            compare(tiles.length, 3);
+            const priceOf = tile => findChild(tile, "arrivalPrice");
+            const discountOf = tile => findChild(tile, "arrivalDiscount");
+            compare(tiles.map(t => priceOf(t).text), ["$ ", "$ ", "$ 45"]);
+            compare(tiles.map(t => discountOf(t).visible), [false, false, true]);
+            compare(discountOf(tiles[2]).text, "$ 25");
+            const price = priceOf(tiles[0]);
+            const centre = price.mapToItem(tiles[0], price.width / 2, 0).x;
+            fuzzyCompare(centre, tiles[0].width / 2, 1);
+        }
+
         function test_emptyList() {
             const list = openList("no_arrivals").page;
             compare(findChild(list, "arrivalGrid").count, 0);

@@ -265,6 +265,72 @@ Item {
             verify(pageNamed(opened.harness, "BookAppointmentScreen"));
         }
 
+        // One category of 300 services: only the rows near the view have tiles; a tile far down
+        // does not exist until the list is scrolled near it, and those left behind are let go.
+        // The grid is laid out as the whole grid would be, and the choice outlives its tile.
+        function test_choiceTilesBuiltNearTheView() {
+            Catalogue.documentPath = Qt.resolvedUrl("../../support/fixtures/many_services.json").toString();
+            const opened = open(choicePage, {}, "SelectServiceScreen");
+            tryVerify(() => opened.page.choice.loaded, 3000);
+            waitActive(opened.harness, opened.page);
+            const page = opened.page;
+            const list = findChild(page, "categoryCards");
+            const card = () => visibleNamed(page, "categoryCard").find(c => c.index === 0);
+            const tileOf = service => visibleNamed(card(), "choiceTile").find(t => t.serviceIndex === service);
+            const grid = findChild(card(), "choiceGrid");
+            verify(tileOf(0));
+            const w = tileOf(0).width;
+            const h = tileOf(0).height;
+            // 100 rows of 3, 8 apart, as a full grid would be.
+            compare(grid.height, 100 * (h + 8) - 8);
+            compare(grid.width, 3 * w + 2 * 8);
+            compare(tileOf(4).x, w + 8);
+            compare(tileOf(4).y, h + 8);
+
+            const built = visibleNamed(card(), "choiceTile").length;
+            verify(built >= 9 && built <= 60, built);
+            verify(!tileOf(299));
+            verify(!tileOf(150));
+
+            // Near the middle: the middle rows are built, the first ones are let go.
+            list.contentY = grid.mapToItem(list.contentItem, 0, 0).y + 50 * (h + 8);
+            waitForRendering(page);
+            verify(tileOf(150));
+            verify(!tileOf(0));
+            verify(!tileOf(299));
+            verify(visibleNamed(card(), "choiceTile").length <= 60);
+
+            // The end: the last tile, a choice there, and the next card below the grid.
+            // (The list builds the cards beside the one it jumps to a moment later.)
+            const toEnd = () => {
+                list.positionViewAtEnd();
+                tryVerify(() => card() !== undefined, 3000);
+                list.positionViewAtEnd();
+                waitForRendering(page);
+            };
+            toEnd();
+            const last = tileOf(299);
+            verify(last);
+            compare(last.x, 2 * (w + 8));
+            compare(last.y, 99 * (h + 8));
+            mouseClick(last);
+            compare(page.choice.selectedService, 299);
+            verify(filled(last));
+            const after = visibleNamed(page, "categoryCard").find(c => c.index === 1);
+            verify(after);
+            compare(findChild(after, "categoryTitle").text, "After");
+            compare(visibleNamed(after, "choiceTile").length, 2);
+
+            // Back to the top and down again: a new tile for the chosen service, still filled.
+            list.positionViewAtBeginning();
+            waitForRendering(page);
+            verify(!tileOf(299));
+            verify(tileOf(0) && !filled(tileOf(0)));
+            toEnd();
+            verify(filled(tileOf(299)));
+            tryVerify(() => page.footer !== null);
+        }
+
         function test_choiceGridDesktop() {
             useDesktop(true);
             Catalogue.documentPath = localFixture();

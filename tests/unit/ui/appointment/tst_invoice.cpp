@@ -225,6 +225,8 @@ private slots:
     void unwritableFolder_data();
     void unwritableFolder();
     void missingFolderIsMade();
+    void takenNamesAreSkipped_data();
+    void takenNamesAreSkipped();
     void folderFromTheEnvironment();
     void renderedPage_data();
     void renderedPage();
@@ -520,6 +522,100 @@ void TestInvoice::missingFolderIsMade()
     writer.setFolder(folder);
     QVERIFY(writer.save());
     QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("invoice-859685.pdf"))));
+}
+
+// A name taken by anything moves the invoice on to the next free name, and what has the name
+// is left exactly as it was.
+void TestInvoice::takenNamesAreSkipped_data()
+{
+    QTest::addColumn<QStringList>("taken"); // what holds the first names, in order
+    QTest::addColumn<QString>("saved");
+    const QString second = QStringLiteral("invoice-859685 (2).pdf");
+    QTest::newRow("file") << QStringList{"file"} << second;
+    QTest::newRow("link to a file") << QStringList{"link"} << second;
+    QTest::newRow("dangling link") << QStringList{"dangling"} << second;
+    QTest::newRow("folder") << QStringList{"folder"} << second;
+    QTest::newRow("link to a folder") << QStringList{"folderLink"} << second;
+    QTest::newRow("dangling link, then a folder")
+        << QStringList{"dangling", "folder"} << QStringLiteral("invoice-859685 (3).pdf");
+    QTest::newRow("every kind") << QStringList{"file", "dangling", "folder", "link", "folderLink"}
+                                << QStringLiteral("invoice-859685 (6).pdf");
+}
+
+void TestInvoice::takenNamesAreSkipped()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, saved);
+    QTemporaryDir base;
+    QDir folder(base.path());
+    QVERIFY(folder.mkpath(QStringLiteral("elsewhere/target folder")));
+    const QString target = folder.filePath(QStringLiteral("elsewhere/target.txt"));
+    {
+        QFile t(target);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("the target");
+    }
+    // What each name holds, to be found again unchanged.
+    struct Held {
+        QString path;
+        QString kind;
+    };
+    QList<Held> held;
+    for (int i = 0; i < taken.size(); ++i) {
+        const QString path = folder.filePath(InvoiceWriter::fileName(QStringLiteral("859685"), i + 1));
+        const QString &kind = taken.at(i);
+        if (kind == QLatin1String("file")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("an earlier invoice");
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(folder.filePath(QStringLiteral("nothing here")), path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(folder.mkpath(path + QStringLiteral("/inside")));
+        } else if (kind == QLatin1String("folderLink")) {
+            QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere/target folder")), path));
+        }
+        held.append({path, kind});
+    }
+
+    InvoiceWriter writer;
+    writer.setFolder(base.path());
+    QVERIFY2(writer.save(), qPrintable(writer.message()));
+    QCOMPARE(QFileInfo(writer.savedPath()).fileName(), saved);
+    QVERIFY(writer.message().startsWith(QStringLiteral("Invoice saved as %1").arg(saved)));
+    QFile pdf(writer.savedPath());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+
+    for (const Held &h : held) {
+        const QFileInfo info(h.path);
+        if (h.kind == QLatin1String("file")) {
+            QVERIFY(!info.isSymLink());
+            QFile f(h.path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("an earlier invoice"));
+        } else if (h.kind == QLatin1String("link")) {
+            QVERIFY(info.isSymLink());
+            QCOMPARE(info.symLinkTarget(), target);
+        } else if (h.kind == QLatin1String("dangling")) {
+            QVERIFY(info.isSymLink());
+            QVERIFY(!info.exists());
+        } else if (h.kind == QLatin1String("folder")) {
+            QVERIFY(info.isDir() && !info.isSymLink());
+            QCOMPARE(QDir(h.path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList{QStringLiteral("inside")});
+        } else if (h.kind == QLatin1String("folderLink")) {
+            QVERIFY(info.isSymLink());
+            QVERIFY(QDir(info.symLinkTarget()).isEmpty());
+        }
+    }
+    {
+        QFile t(target);
+        QVERIFY(t.open(QIODevice::ReadOnly));
+        QCOMPARE(t.readAll(), QByteArray("the target"));
+    }
 }
 
 void TestInvoice::folderFromTheEnvironment()

@@ -1,8 +1,12 @@
 #include "ui/service/select_service_controller.h"
 #include "ui/service/service_details_controller.h"
 #include "ui/service/service_layout.h"
+#include "ui/service/service_window.h"
 #include "ui/service/style_list_controller.h"
 
+#include <QAbstractItemModelTester>
+#include <QCborArray>
+#include <QCborMap>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
@@ -13,6 +17,93 @@ class TstServiceControllers : public QObject {
     Q_OBJECT
 
 private slots:
+    // The rows of a grid that meet a stretch of it, as service indices [first, last).
+    void serviceWindowRows_data()
+    {
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        // Rows 100 apart, 3 to a row.
+        QTest::newRow("the first row") << 0.0 << 50.0 << 10 << 0 << 3;
+        QTest::newRow("two rows, touching the second") << 0.0 << 100.5 << 10 << 0 << 6;
+        QTest::newRow("from above the grid") << -500.0 << 150.0 << 10 << 0 << 6;
+        QTest::newRow("the last, short row") << 310.0 << 900.0 << 10 << 9 << 10;
+        QTest::newRow("below the grid") << 5000.0 << 6000.0 << 10 << 10 << 10;
+        QTest::newRow("far down a large grid") << 1e6 << 1e6 + 300 << 100000 << 30000 << 30009;
+        QTest::newRow("no services") << 0.0 << 900.0 << 0 << 0 << 0;
+        QTest::newRow("not a number") << qQNaN() << 900.0 << 10 << 0 << 0;
+        QTest::newRow("infinite") << -qInf() << qInf() << 10 << 0 << 0;
+    }
+    void serviceWindowRows()
+    {
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        QFETCH(int, count);
+        const auto [first, last] = ServiceWindow::rowsWithin(top, bottom, 100, 3, count);
+        QTEST(first, "first");
+        QTEST(last, "last");
+    }
+
+    // The window follows the view: tiles come and go at its ends, the ones that stay keep their
+    // rows, and a jump replaces them all; every change is a proper model change.
+    void serviceWindowFollowsTheView()
+    {
+        CategoryListModel categories;
+        QCborArray services;
+        for (int i = 0; i < 1000; ++i)
+            services.append(QCborMap{{QStringLiteral("img"), QStringLiteral("s%1.png").arg(i)},
+                                     {QStringLiteral("title"), QStringLiteral("Service %1").arg(i)}});
+        services.append(17); // not a record: blank
+        CategoryRecord category;
+        category.categoryData = services;
+        categories.setItems({category});
+        ServiceWindow window;
+        QAbstractItemModelTester tester(&window, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        window.setCategories(&categories);
+        window.setCategory(0);
+        window.setColumns(3);
+        window.setStride(100);
+        window.setViewHeight(300);
+        QCOMPARE(window.serviceCount(), 1001);
+        // The view and a view's height either side: rows 0 to 5.
+        QCOMPARE(window.first(), 0);
+        QCOMPARE(window.last(), 18);
+        const auto service = [&](int row) {
+            return window.data(window.index(row), ServiceWindow::ServiceIndexRole).toInt();
+        };
+        QCOMPARE(service(0), 0);
+        QCOMPARE(window.data(window.index(4), ServiceWindow::TitleRole).toString(), QString("Service 4"));
+
+        QSignalSpy inserted(&window, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&window, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&window, &QAbstractItemModel::modelReset);
+        window.setViewTop(250); // rows 0 to 8
+        QCOMPARE(window.first(), 0);
+        QCOMPARE(window.last(), 27);
+        QCOMPARE(inserted.count(), 1);
+        window.setViewTop(550); // rows 2 to 11: two rows go at the top, three come at the bottom
+        QCOMPARE(window.first(), 6);
+        QCOMPARE(window.last(), 36);
+        QCOMPARE(service(0), 6);
+        QCOMPARE(removed.count(), 1);
+        window.setViewTop(20000); // a jump: rows 197 to 205
+        QCOMPARE(window.first(), 591);
+        QCOMPARE(window.last(), 618);
+        QCOMPARE(service(0), 591);
+        window.setViewTop(33300); // the end: the last tile is the record that is not an object
+        QCOMPARE(window.last(), 1001);
+        QCOMPARE(window.data(window.index(window.last() - window.first() - 1), ServiceWindow::TitleRole),
+                 QVariant(QString()));
+        QCOMPARE(reset.count(), 0);
+
+        // New lists: every tile goes, and the window is made again.
+        categories.setItems({});
+        QCOMPARE(window.serviceCount(), 0);
+        QCOMPARE(window.rowCount(), 0);
+    }
+
     void galleryTileSizes_data()
     {
         QTest::addColumn<int>("index");

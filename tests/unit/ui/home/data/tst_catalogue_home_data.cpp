@@ -227,23 +227,94 @@ private slots:
         QCOMPARE(v->toArray().at(1).toInteger(), 1);
     }
 
-    // One number beyond the range keeps the document; a rating is clamped where shown.
-    void outOfRangeNumbersKeepTheDocument()
+    // Impossible amounts and ratings: one rule. A number that no price or rating can be (too
+    // large to read, negative, a billion or more, a rating outside 0 to 5) is a fault in the
+    // document and is left out, as a mistyped field is: the amount shows blank, the rating as
+    // 0 stars, and the fault is named in the load's warning. The document itself is kept.
+    void impossibleValues_data()
     {
-        const HomeLists lists = decodeHomeDocument(
-            document("[]", "[]",
-                     R"([{"name": "High", "rating": 1e400, "fees": 1e400}, {"name": "Low", "rating": -1e400},
-                         {"name": "Tiny", "rating": 1e-400}, {"name": "Over", "rating": 7.5}])",
-                     R"([{"title": "A", "price": 1e-400}])"),
-            HomeKey::All);
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("literal");
+        QTest::addColumn<QString>("shown"); // amounts
+        QTest::addColumn<double>("rating"); // ratings
+        QTest::addColumn<bool>("fault");
+        const struct {
+            const char *tag;
+            const char *field;
+            const char *literal;
+            const char *shown;
+            double rating;
+            bool fault;
+        } rows[] = {
+            {"price 1e400", "price", "1e400", "", 0, true},
+            {"price -1e400", "price", "-1e400", "", 0, true},
+            {"price 1e-400", "price", "1e-400", "0.0", 0, false},
+            {"price -1e-400", "price", "-1e-400", "0.0", 0, false},
+            {"price 1e30", "price", "1e30", "", 0, true},
+            {"price of 31 digits", "price", "1000000000000000000000000000000", "", 0, true},
+            {"price -2^63-1", "price", "-9223372036854775809", "", 0, true},
+            {"price -2^63", "price", "-9223372036854775808", "", 0, true},
+            {"price -5", "price", "-5", "", 0, true},
+            {"price -0.0", "price", "-0.0", "0.0", 0, false},
+            {"price 1e9", "price", "1000000000", "", 0, true},
+            {"price just below 1e9", "price", "999999999.5", "999999999.5", 0, false},
+            {"price 45", "price", "45", "45", 0, false},
+            {"price 45.0", "price", "45.0", "45.0", 0, false},
+            {"price as a string, as written", "price", R"("-1e400")", "-1e400", 0, false},
+            {"discount -20", "discount", "-20", "", 0, true},
+            {"discount 1e400", "discount", "1e400", "", 0, true},
+            {"discount 25", "discount", "25", "25", 0, false},
+            {"fees 1e400", "fees", "1e400", "", 0, true},
+            {"fees -2^63-1", "fees", "-9223372036854775809", "", 0, true},
+            {"fees 30", "fees", "30", "30", 0, false},
+            {"rating -400", "rating", "-400", "", 0.0, true},
+            {"rating 1e400", "rating", "1e400", "", 0.0, true},
+            {"rating -1e400", "rating", "-1e400", "", 0.0, true},
+            {"rating 1e-400", "rating", "1e-400", "", 0.0, false},
+            {"rating 1e30", "rating", "1e30", "", 0.0, true},
+            {"rating -2^63-1", "rating", "-9223372036854775809", "", 0.0, true},
+            {"rating 7.5", "rating", "7.5", "", 0.0, true},
+            {"rating 5", "rating", "5", "", 5.0, false},
+            {"rating 4.5", "rating", "4.5", "", 4.5, false},
+            {"rating 0", "rating", "0", "", 0.0, false},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.tag) << QByteArray(r.field) << QByteArray(r.literal) << QString::fromUtf8(r.shown)
+                                 << r.rating << r.fault;
+    }
+    void impossibleValues()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, literal);
+        QFETCH(QString, shown);
+        QFETCH(double, rating);
+        QFETCH(bool, fault);
+        const bool specialist = field == "fees" || field == "rating";
+        const QByteArray record = "{\"name\": \"N\", \"title\": \"T\", \"" + field + "\": " + literal + "}";
+        const QByteArray text = specialist ? document("[]", "[]", "[" + record + "]")
+                                           : document("[]", "[]", "[]", "[" + record + "]");
+        if (fault)
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("^%1\\[0\\]: \"%2\" is .*; it is left out$")
+                                                     .arg(specialist ? "hair_specialist" : "arrival",
+                                                          QString::fromLatin1(field))));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        const HomeLists lists = decodeHomeDocument(text, HomeKey::All);
         QVERIFY(lists.ok);
-        QCOMPARE(lists.specialists.size(), 4);
-        QCOMPARE(lists.specialists.at(0).rating, 5.0);
-        QCOMPARE(lists.specialists.at(0).fees, QString("Infinity"));
-        QCOMPARE(lists.specialists.at(1).rating, 0.0);
-        QCOMPARE(lists.specialists.at(2).rating, 0.0);
-        QCOMPARE(lists.specialists.at(3).rating, 5.0);
-        QCOMPARE(lists.arrivals.at(0).price, QString("0.0"));
+        if (specialist) {
+            QCOMPARE(lists.specialists.size(), 1);
+            const SpecialistRecord &s = lists.specialists.first();
+            QCOMPARE(s.name, QString("N"));
+            if (field == "rating")
+                QCOMPARE(s.rating, rating);
+            else
+                QCOMPARE(s.fees, shown);
+        } else {
+            QCOMPARE(lists.arrivals.size(), 1);
+            const ArrivalRecord &a = lists.arrivals.first();
+            QCOMPARE(a.title, QString("T"));
+            QCOMPARE(field == "price" ? a.price : a.discount, shown);
+        }
     }
 
     // A later repeat of a key replaces the earlier entry, at every depth.
@@ -441,6 +512,66 @@ private slots:
                  records);
     }
 
+    // A document of 100,000 records that are not objects, in two lists: one line per list and
+    // load, naming how many faults there were and the first one, not one line per record.
+    void faultsAreSummedUpPerList()
+    {
+        QByteArray many = "[";
+        for (int i = 0; i < 100000; ++i)
+            many += i ? ",17" : "17";
+        many += "]";
+        const QByteArray text =
+            document(R"([{"title": "C", "categoryData": 3}])", "[1, 2, \"b.jpg\"]", many, many);
+        static QStringList heard;
+        heard.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtWarningMsg)
+                    heard.append(message);
+            });
+        const HomeLists lists = decodeHomeDocument(text, HomeKey::All);
+        // The same document through a screen's load: one more line per list it reads.
+        const QString path = writeFixture(text);
+        SpecialistListController state;
+        state.setDocumentPath(path);
+        QSignalSpy finished(&state, &HomeDataController::loadFinished);
+        state.dummyDataLoad();
+        const bool loaded = finished.wait();
+        qInstallMessageHandler(previous);
+        QVERIFY(lists.ok);
+        QVERIFY(loaded);
+        QCOMPARE(lists.specialists.size(), 100000);
+        QCOMPARE(lists.arrivals.size(), 100000);
+        QCOMPARE(state.specialists()->count(), 100000);
+        const QString category = R"(category[0]: "categoryData" is a number, not an array; it is left out)";
+        const QString banners = "banner: 2 faults in 2 of its 3 records, each left blank; the first: "
+                                "banner[0] is a number, not a string; it is shown blank";
+        const QString specialists =
+            "hair_specialist: 100000 faults in 100000 of its 100000 records, each left "
+            "blank; the first: hair_specialist[0] is a number, not an object; it is "
+            "shown blank";
+        const QString arrivalLine =
+            "arrival: 100000 faults in 100000 of its 100000 records, each left blank; "
+            "the first: arrival[0] is a number, not an object; it is shown blank";
+        // The whole decode, then the screen's own load of its one list.
+        QCOMPARE(heard, (QStringList{category, banners, specialists, arrivalLine, specialists}));
+    }
+
+    // Faults of several kinds in one record count once as a record.
+    void faultSummaryCountsRecords()
+    {
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            R"(arrival: 3 faults in 2 of its 3 records, each left blank; the first: arrival[0]: "price" is a negative amount, not an amount; it is left out)");
+        QTest::failOnWarning(QRegularExpression(".*"));
+        const HomeLists lists = decodeHomeDocument(
+            document("[]", "[]", "[]",
+                     R"([{"price": -1, "discount": -2}, {"price": 1}, {"discount": 1e400}])"),
+            HomeKey::All);
+        QVERIFY(lists.ok);
+        QCOMPARE(lists.arrivals.size(), 3);
+    }
+
     void failedLoadWarns()
     {
         DashboardController state;
@@ -545,7 +676,8 @@ private slots:
         QCOMPARE(orvane::catalogueOptionPath(arguments, environment), expected);
     }
 
-    // A file that cannot be used: one clear message, and the packaged catalogue stays.
+    // A file that cannot be used: one clear message (from the pool thread that read it), and
+    // the packaged catalogue stays; a screen that loads meanwhile gets the packaged one.
     void catalogueOptionFallsBack()
     {
         QTest::ignoreMessage(QtWarningMsg,
@@ -553,9 +685,56 @@ private slots:
                                                 "/dev/zero: not a regular file\\); showing the "
                                                 "packaged catalogue instead\\.$"));
         QTest::failOnWarning(QRegularExpression(".*"));
-        QVERIFY(!applyCatalogueOption("/dev/zero"));
+        QVERIFY(applyCatalogueOption("/dev/zero"));
+        DashboardController state;
+        QSignalSpy finished(&state, &HomeDataController::loadFinished);
+        state.dummyDataLoad();
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.first().first().toBool(), true);
+        QVERIFY(state.categories()->count() > 0); // the packaged catalogue
+        QVERIFY(!waitForCatalogueDecision());
         QCOMPARE(catalogueDocumentPath(), QString::fromLatin1(kHomeDocumentPath));
         QVERIFY(!applyCatalogueOption(QString()));
+        setCatalogueDocumentPath(QString());
+    }
+
+    // The override is read and decoded off the calling (UI) thread: the call returns long
+    // before a large document is decoded, and the screens then show it.
+    void catalogueOptionDecodesInTheBackground()
+    {
+        QJsonArray specialists;
+        for (int i = 0; i < 60000; ++i)
+            specialists.append(QJsonObject{{"img", "s.jpg"},
+                                           {"name", QString("Specialist %1").arg(i)},
+                                           {"rating", 4.5},
+                                           {"fees", 30},
+                                           {"service", "12"}});
+        const QByteArray text =
+            document("[]", R"(["big.jpg"])", QJsonDocument(specialists).toJson(QJsonDocument::Compact));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(decodeHomeDocument(text, HomeKey::All).ok);
+        const qint64 decodeMs = clock.elapsed();
+        const QString path = writeFixture(text);
+
+        QTest::failOnWarning(QRegularExpression(".*"));
+        clock.restart();
+        QVERIFY(applyCatalogueOption(path));
+        const qint64 callMs = clock.elapsed();
+        QVERIFY2(callMs * 4 < std::max<qint64>(decodeMs, 40),
+                 qPrintable(QString("call %1 ms, decode %2 ms").arg(callMs).arg(decodeMs)));
+        // A screen made now reads the file once the verdict is in.
+        DashboardController state;
+        QCOMPARE(state.documentPath(), path);
+        QSignalSpy finished(&state, &HomeDataController::loadFinished);
+        state.dummyDataLoad();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(state.banners(), QStringList{"big.jpg"});
+        QCOMPARE(state.specialists()->count(), 60000);
+        QVERIFY(waitForCatalogueDecision());
+        QCOMPARE(catalogueDocumentPath(), path);
+        setCatalogueDocumentPath(QString());
+        QCOMPARE(catalogueDocumentPath(), QString::fromLatin1(kHomeDocumentPath));
     }
 
     void modelsServeTheirRoles()
