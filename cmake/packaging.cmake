@@ -33,13 +33,20 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${ORVANE_APP_ID}.metainfo.xml DESTIN
 
 # Debian's documentation of a package: its copyright and its changelog, compressed for good
 # (gzip -n: no name or time stamp inside, so the file is the same from build to build).
+# The manual page too.
 set(_orvane_changelog_gz ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+set(_orvane_manual_gz ${CMAKE_BINARY_DIR}/packaging/orvane.1.gz)
 add_custom_command(OUTPUT ${_orvane_changelog_gz}
     COMMAND gzip -9n -c ${ORVANE_PACKAGING}/changelog > ${_orvane_changelog_gz}
     DEPENDS ${ORVANE_PACKAGING}/changelog)
-add_custom_target(orvane_package_docs ALL DEPENDS ${_orvane_changelog_gz})
+configure_file(${ORVANE_PACKAGING}/orvane.1.in ${CMAKE_BINARY_DIR}/packaging/orvane.1 @ONLY)
+add_custom_command(OUTPUT ${_orvane_manual_gz}
+    COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/packaging/orvane.1 > ${_orvane_manual_gz}
+    DEPENDS ${CMAKE_BINARY_DIR}/packaging/orvane.1)
+add_custom_target(orvane_package_docs ALL DEPENDS ${_orvane_changelog_gz} ${_orvane_manual_gz})
 install(FILES ${ORVANE_PACKAGING}/copyright ${_orvane_changelog_gz}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orvane)
+install(FILES ${_orvane_manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvane)
@@ -49,7 +56,7 @@ set(CPACK_PACKAGE_CONTACT "Orvane <packages@orvane.app>")
 set(CPACK_PACKAGE_VENDOR Orvane)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "salon app: book and follow your appointments")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvane is the customer app of the Orvane beauty salon. Browse the salon's services, specialists, new arrivals and styles, book an appointment on a week calendar and pay for it, follow your appointments, write reviews and manage your account.")
+    "Orvane is the customer app of the Orvane beauty salon. Browse the salon's\nservices, specialists, new arrivals and styles, book an appointment on a\nweek calendar and pay for it, follow your appointments, write reviews and\nmanage your account.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

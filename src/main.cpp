@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
                 std::puts("orvane: first frame");
                 QCoreApplication::exit(0);
             },
-            Qt::QueuedConnection);
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     return QGuiApplication::exec();
 }

@@ -196,8 +196,10 @@ int checkTexts(QQmlEngine &engine, QQuickWindow *window, QQuickItem *stage, orva
             for (const QString &finding : findings)
                 std::printf("FAIL %s: %s\n", qPrintable(screen), qPrintable(finding));
         }
+        // As the timing runs do: the camera page's capture session must not be torn down inside
+        // this call (GStreamer can deadlock there).
         page->setParentItem(nullptr);
-        delete page;
+        page->deleteLater();
         drain(&engine);
     }
     // A walk that finds no text at all checks nothing.
@@ -268,6 +270,8 @@ int main(int argc, char *argv[])
     drain();
 
     if (parser.isSet(QStringLiteral("check-texts"))) {
+        // A line at a time, so that a run stopped by its time limit shows the screen it was on.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
         QStringList screens = QStringLiteral(ORVANE_SCREEN_TYPES).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (parser.isSet(QStringLiteral("screen"))) {
             const QStringList only = parser.values(QStringLiteral("screen"));

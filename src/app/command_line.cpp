@@ -62,23 +62,26 @@ CommandLine parseCommandLine(const QStringList &arguments, const QHash<QString, 
         QStringLiteral("name"));
     parser.addOptions({catalogue, layout, locale});
 
-    // The usage names the program as it is installed, not by the path it was started from.
-    QString help = parser.helpText();
-    const QString program = QCoreApplication::arguments().value(0);
-    if (const qsizetype at = program.isEmpty() ? -1 : help.indexOf(program); at >= 0)
-        help.replace(at, program.size(), QStringLiteral("orvane"));
-    const QString usage = help + QLatin1Char('\n') + environmentHelp();
+    // Made only when printed: a normal start never formats it. It names the program as it is
+    // installed, not by the path it was started from.
+    const auto usage = [&parser] {
+        QString help = parser.helpText();
+        const QString program = QCoreApplication::arguments().value(0);
+        if (const qsizetype at = program.isEmpty() ? -1 : help.indexOf(program); at >= 0)
+            help.replace(at, program.size(), QStringLiteral("orvane"));
+        return help + QLatin1Char('\n') + environmentHelp();
+    };
     if (!parser.parse(arguments))
-        return failure(parser.errorText(), usage);
+        return failure(parser.errorText(), usage());
     if (!parser.positionalArguments().isEmpty())
         return failure(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                            .arg(parser.positionalArguments().constFirst()),
-                       usage);
+                       usage());
 
     CommandLine result;
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         result.action = CommandLine::Action::Exit;
-        result.out = usage;
+        result.out = usage();
         return result;
     }
     if (parser.isSet(version)) {
@@ -95,7 +98,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QHash<QString, 
     };
     if (parser.isSet(catalogue) && parser.values(catalogue).constLast().isEmpty())
         return failure(QCoreApplication::translate("CommandLine", "Missing value after '--catalogue'."),
-                       usage);
+                       usage());
     result.catalogue = value(catalogue, kCatalogueVariable);
     if (parser.isSet(layout)) {
         const QString asked = parser.values(layout).constLast();
@@ -103,14 +106,15 @@ CommandLine parseCommandLine(const QStringList &arguments, const QHash<QString, 
             return failure(
                 QCoreApplication::translate("CommandLine", "--layout takes phone or desktop, not '%1'.")
                     .arg(asked),
-                usage);
+                usage());
         result.layout = asked;
     } else {
         // The variable keeps its own rule (Platform): an unknown value warns and is ignored.
         result.layout = environment.value(QLatin1String(kLayoutVariable));
     }
     if (parser.isSet(locale) && parser.values(locale).constLast().isEmpty())
-        return failure(QCoreApplication::translate("CommandLine", "Missing value after '--locale'."), usage);
+        return failure(QCoreApplication::translate("CommandLine", "Missing value after '--locale'."),
+                       usage());
     result.locale = value(locale, kLocaleVariable);
     return result;
 }

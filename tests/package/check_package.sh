@@ -30,7 +30,7 @@ while read -r name; do
 done < <(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/\|.*//; s/^ +//; s/ +$//' | grep -v '^$')
 
 # No lintian error (warnings and notes are printed, not judged).
-lintian --fail-on error --suppress-tags binary-without-manpage "$DEB" || fail "lintian"
+lintian --fail-on error "$DEB" || fail "lintian"
 
 ROOT="$WORK/root"
 dpkg-deb -x "$DEB" "$ROOT"
