@@ -135,7 +135,7 @@ void collectStrings(const QJsonValue &value, QSet<QString> &out)
     if (value.isString()) {
         out.insert(value.toString());
     } else if (value.isArray()) {
-        for (const QJsonValue &v : value.toArray())
+        for (const auto &v : value.toArray())
             collectStrings(v, out);
     } else if (value.isObject()) {
         const QJsonObject object = value.toObject();

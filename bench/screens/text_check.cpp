@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-TextCheck::TextCheck(QSet<QString> dataTexts)
+TextCheck::TextCheck(const QSet<QString> &dataTexts)
 {
     for (const QString &text : dataTexts) {
         if (!text.trimmed().isEmpty())

@@ -14,7 +14,7 @@ class TextCheck {
 public:
     // dataTexts: the strings the screens show as they are (the catalogue's, and the properties a
     // page is opened with).
-    explicit TextCheck(QSet<QString> dataTexts);
+    explicit TextCheck(const QSet<QString> &dataTexts);
 
     // The findings on the items under root, in a window of the given size; empty when all is well.
     [[nodiscard]] QStringList check(QQuickItem *root, const QRectF &window, int *shownTexts = nullptr) const;

@@ -35,7 +35,7 @@ QString translationFor(const QString &asked, const QStringList &systemLanguages,
     if (!asked.isEmpty())
         return match(asked, available);
     for (const QString &language : systemLanguages) {
-        const QString found = match(language, available);
+        QString found = match(language, available);
         if (!found.isEmpty() && found != kPseudo)
             return found;
         // The app's texts are English: an English system wants no translation, even one listed later.
@@ -51,7 +51,7 @@ QString installTranslation(QCoreApplication &app, const QString &asked)
     // Without any translation packaged there is nothing to ask the system for.
     if (available.isEmpty() || (asked.isEmpty() && available == QStringList{kPseudo}))
         return {};
-    const QString chosen = translationFor(asked, QLocale::system().uiLanguages(), available);
+    QString chosen = translationFor(asked, QLocale::system().uiLanguages(), available);
     if (chosen.isEmpty()) {
         if (!asked.isEmpty() && asked != QLatin1String("en") && asked != QLatin1String("C"))
             qCWarning(lcTranslations).noquote()

@@ -140,9 +140,11 @@ private slots:
         QFETCH(bool, textOnly);
         arguments.prepend(QStringLiteral("orvane"));
         std::vector<QByteArray> bytes;
+        bytes.reserve(arguments.size());
         for (const QString &a : arguments)
             bytes.push_back(a.toLocal8Bit());
         std::vector<const char *> argv;
+        argv.reserve(bytes.size());
         for (const QByteArray &b : bytes)
             argv.push_back(b.constData());
         QCOMPARE(orvane::asksOnlyForText(int(argv.size()), argv.data()), textOnly);
