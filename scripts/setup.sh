@@ -6,6 +6,10 @@ PACKAGES=(
     # build
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libicu-dev
+    # the translations: lupdate and lrelease, and CMake's qt_add_translations
+    qt6-tools-dev qt6-l10n-tools
+    # the WebP decoder of the gallery's pictures (Qt's image-format plugins)
+    qt6-image-formats-plugins
     # the QML modules the screens import: Quick, Controls, Shapes, Dialogs (the gallery),
     # QtCore (its folders), WebEngine (the highlight player), Multimedia (the camera)
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
@@ -18,6 +22,8 @@ PACKAGES=(
     qml6-module-qttest tzdata xvfb xauth libx11-dev python3 clang-tidy clang-format clang libclang-rt-14-dev
     # the accessibility tests switch Qt's accessibility on as a screen reader would (private API)
     qt6-base-private-dev
+    # the package: CPack's DEB generator (dpkg-shlibdeps) and the checks of what it holds
+    dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,12 +1,18 @@
 #include "app/app_setup.h"
+#include "app/command_line.h"
 #include "app/startup_heap.h"
+#include "app/translations.h"
 #include "ui/home/data/catalogue_option.h"
+#include "utils/platform.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
@@ -15,14 +21,29 @@ Q_LOGGING_CATEGORY(lcApp, "orvane.app", QtInfoMsg)
 
 int main(int argc, char *argv[])
 {
+    // --help and --version need no window system: they are answered before one is asked for.
+    if (orvane::asksOnlyForText(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        orvane::setAboutData();
+        return orvane::printCommandLineResult(
+            orvane::parseCommandLine(QCoreApplication::arguments(), orvane::commandLineEnvironment()));
+    }
     orvane::reserveStartupHeap();
     orvane::prepareWebEngine();
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Orvane"));
+    orvane::setAboutData();
+    // Qt's own options (-platform and the like) are gone from arguments() by now.
+    const orvane::CommandLine options =
+        orvane::parseCommandLine(QCoreApplication::arguments(), orvane::commandLineEnvironment());
+    if (options.action == orvane::CommandLine::Action::Exit)
+        return orvane::printCommandLineResult(options);
+    // The layout is read once, when the screens' Platform is made: --layout sets the same variable.
+    if (!options.layout.isEmpty())
+        qputenv(orvane::Platform::kLayoutVariable, options.layout.toUtf8());
+    orvane::installTranslation(app, options.locale);
     orvane::initApplication();
     // A salon can try its own catalogue without a rebuild.
-    orvane::applyCatalogueOption(
-        orvane::catalogueOptionPath(QCoreApplication::arguments(), qEnvironmentVariable("ORVANE_CATALOGUE")));
+    orvane::applyCatalogueOption(options.catalogue);
 
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);
@@ -39,6 +60,17 @@ int main(int argc, char *argv[])
     engine.load(root);
     if (engine.rootObjects().isEmpty())
         return 1;
-    orvane::finishStartup(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    orvane::finishStartup(window);
+    // For the package's test: say so and leave once the first frame is out.
+    if (window && qEnvironmentVariableIsSet("ORVANE_EXIT_AT_FIRST_FRAME")) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [] {
+                std::puts("orvane: first frame");
+                QCoreApplication::exit(0);
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
     return QGuiApplication::exec();
 }

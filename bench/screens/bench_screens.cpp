@@ -2,8 +2,13 @@
 // the time until its first frame has been laid out and drawn (polish, sync and a software
 // render), each the median of N runs. The catalogue screens then load their document off the
 // UI thread; that load is not part of either figure.
+//
+// With --check-texts (a test, run by CTest with --locale pseudo) it measures nothing: it opens
+// every screen once, lets it settle and checks its shown texts (text_check.h).
 #include "app/app_setup.h"
+#include "app/translations.h"
 #include "screen_fixtures.h"
+#include "text_check.h"
 #include "utils/context_x.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
@@ -12,12 +17,18 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -94,6 +105,87 @@ Figures measure(QQmlEngine &engine, QQuickWindow *window, QQuickItem *stage, orv
     return {median(create), median(frame), {}};
 }
 
+// Every string of a JSON value.
+void collectStrings(const QJsonValue &value, QSet<QString> &out)
+{
+    if (value.isString()) {
+        out.insert(value.toString());
+    } else if (value.isArray()) {
+        for (const auto &v : value.toArray())
+            collectStrings(v, out);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            collectStrings(it.value(), out);
+    }
+}
+
+void collectStrings(const QVariant &value, QSet<QString> &out)
+{
+    collectStrings(QJsonValue::fromVariant(value), out);
+}
+
+// Opens each screen once, lets it settle (entrances, the catalogue's load, picture decodes) and
+// checks its texts. Returns the number of screens with findings.
+int checkTexts(QQmlEngine &engine, QQuickWindow *window, QQuickItem *stage, orvane::Navigator *navigator,
+               const QStringList &screens, int settleMs)
+{
+    QSet<QString> data;
+    QFile catalogue(QStringLiteral(":/assets/json/home.json"));
+    if (catalogue.open(QIODevice::ReadOnly))
+        collectStrings(QJsonValue(QJsonDocument::fromJson(catalogue.readAll()).object()), data);
+    int failed = 0;
+    int totalTexts = 0;
+    for (const QString &screen : screens) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport Orvane\n%1 {}").arg(screen).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/bench/%1.qml").arg(screen)));
+        QVariantMap props = screenProperties(screen, stage);
+        QSet<QString> screenData = data;
+        collectStrings(props, screenData);
+        props.insert(QStringLiteral("navigator"), QVariant::fromValue(navigator));
+        props.insert(QStringLiteral("width"), stage->width());
+        props.insert(QStringLiteral("height"), stage->height());
+        auto *page = qobject_cast<QQuickItem *>(component.createWithInitialProperties(props));
+        if (!page) {
+            std::printf("FAIL %s: not created: %s\n", qPrintable(screen),
+                        qPrintable(component.errorString().trimmed()));
+            ++failed;
+            continue;
+        }
+        page->setParentItem(stage);
+        (void)window->grabWindow();
+        QEventLoop loop;
+        QTimer::singleShot(settleMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        drain();
+        (void)window->grabWindow();
+        int shownTexts = 0;
+        const QStringList findings =
+            TextCheck(screenData)
+                .check(page, QRectF(QPointF(0, 0), QSizeF(window->width(), window->height())), &shownTexts);
+        totalTexts += shownTexts;
+        if (findings.isEmpty()) {
+            std::printf("PASS %s (%d texts)\n", qPrintable(screen), shownTexts);
+        } else {
+            ++failed;
+            for (const QString &finding : findings)
+                std::printf("FAIL %s: %s\n", qPrintable(screen), qPrintable(finding));
+        }
+        // As the timing runs do: the camera page's capture session must not be torn down inside
+        // this call (GStreamer can deadlock there).
+        page->setParentItem(nullptr);
+        page->deleteLater();
+        drain(&engine);
+    }
+    // A walk that finds no text at all checks nothing.
+    if (totalTexts == 0) {
+        std::printf("FAIL: no screen showed any text\n");
+        ++failed;
+    }
+    return failed;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -112,7 +204,17 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("desktop"), QStringLiteral("Desktop layout (phone otherwise).")});
     parser.addOption({QStringLiteral("screen"), QStringLiteral("Measure only this screen (repeatable)."),
                       QStringLiteral("name")});
+    parser.addOption({QStringLiteral("check-texts"),
+                      QStringLiteral("Check the shown texts of every screen instead of timing them.")});
+    parser.addOption({QStringLiteral("locale"), QStringLiteral("The translation to load (e.g. pseudo)."),
+                      QStringLiteral("name")});
+    parser.addOption({QStringLiteral("settle"),
+                      QStringLiteral("With --check-texts: ms to let each screen settle."),
+                      QStringLiteral("ms"), QStringLiteral("700")});
     parser.process(app);
+    if (parser.isSet(QStringLiteral("locale")) &&
+        orvane::installTranslation(app, parser.value(QStringLiteral("locale"))).isEmpty())
+        return 2;
     qputenv(orvane::Platform::kLayoutVariable, parser.isSet(QStringLiteral("desktop")) ? "desktop" : "phone");
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
     const QStringList size = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
@@ -142,6 +244,22 @@ int main(int argc, char *argv[])
             engine.singletonInstance<orvane::ContextX *>(qmlTypeId("Orvane.Shared", 1, 0, "ContextX")))
         context->setSize(width, height);
     drain();
+
+    if (parser.isSet(QStringLiteral("check-texts"))) {
+        // A line at a time, so that a run stopped by its time limit shows the screen it was on.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        QStringList screens = QStringLiteral(ORVANE_SCREEN_TYPES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (parser.isSet(QStringLiteral("screen"))) {
+            const QStringList only = parser.values(QStringLiteral("screen"));
+            screens.removeIf([&only](const QString &screen) { return !only.contains(screen); });
+        }
+        const int failed = checkTexts(engine, window, stage, navigator, screens,
+                                      parser.value(QStringLiteral("settle")).toInt());
+        std::printf("%d of %lld screens with findings\n", failed, static_cast<long long>(screens.size()));
+        for (QObject *object : engine.rootObjects())
+            delete object;
+        return failed == 0 ? 0 : 1;
+    }
 
     // The frame of the empty window, for scale.
     std::vector<double> empty;

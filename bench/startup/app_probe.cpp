@@ -1,6 +1,8 @@
 // The app's own start-up, as main() does it, with a first-frame probe.
 #include "app/app_setup.h"
+#include "app/command_line.h"
 #include "app/startup_heap.h"
+#include "app/translations.h"
 #include "probe.h"
 
 #include <QGuiApplication>
@@ -16,6 +18,12 @@ int main(int argc, char *argv[])
     markPhase("main");
     QGuiApplication app(argc, argv);
     markPhase("app");
+    orvane::setAboutData();
+    const orvane::CommandLine options =
+        orvane::parseCommandLine(QCoreApplication::arguments(), orvane::commandLineEnvironment());
+    if (options.action == orvane::CommandLine::Action::Exit)
+        return orvane::printCommandLineResult(options);
+    orvane::installTranslation(app, options.locale);
     orvane::initApplication();
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);

@@ -2,5 +2,7 @@
 orvane_sources(
     responsive.h responsive.cpp
     app_setup.h app_setup.cpp
+    command_line.h command_line.cpp
+    translations.h translations.cpp
     startup_heap.h startup_heap.cpp)
 orvane_qml_files(MyApp.qml AppRoot.qml)

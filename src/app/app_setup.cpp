@@ -1,11 +1,13 @@
 #include "app/app_setup.h"
 
 #include "app/startup_heap.h"
+#include "version.h"
 
 #include "values/style.h"
 #include "widgets/icon_provider.h"
 #include "widgets/prefetched_images.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -122,6 +124,18 @@ void prepareWebEngine()
         qCInfo(lcWebEngine, "running as root: the web view starts without its sandbox");
     // The engine lists its whole graphics set-up at start; QT_LOGGING_RULES still shows it.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+}
+
+void setAboutData()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("orvane.app"));
+    // The desktop entry the window belongs to (app.orvane.Orvane.desktop): its icon and name in
+    // the task bar.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setDesktopFileName(QStringLiteral("app.orvane.Orvane"));
 }
 
 void initApplication()

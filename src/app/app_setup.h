@@ -29,6 +29,8 @@ void prepareWebEngine();
 // One of the warnings Qt WebEngine 6.4 prints about its own QML types when first imported.
 [[nodiscard]] bool isWebEngineTypeWarning(const QString &message);
 
+// The application's name, version (the project's), organisation and desktop entry.
+void setAboutData();
 // Process-wide set-up shared by the app, the tests and the tools: locale, style, the splash
 // logo's decode started early, and the web engine's type warnings kept off the console.
 void initApplication();

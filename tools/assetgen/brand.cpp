@@ -85,6 +85,18 @@ QImage logo()
     return img;
 }
 
+// The app's icon: the logo's emblem alone, filling a square (the desktop's menus and task bar).
+QImage appIcon(int size)
+{
+    QImage img = canvas(size, size);
+    QPainter p;
+    begin(p, img);
+    // The emblem's halo reaches 1.08 times its radius.
+    emblem(p, QPointF(size / 2.0, size / 2.0), size / 2.0 / 1.09);
+    p.end();
+    return img;
+}
+
 // Flowing hair profile, very light, facing left; the app shows its lower left part.
 QImage manHair()
 {
@@ -715,6 +727,13 @@ void addBrandJobs(QList<Job> &jobs)
     jobs << Job{QStringLiteral("check.png"), checkMark, {}};
     jobs << Job{QStringLiteral("add_images.png"), addImages, {}};
     jobs << Job{QStringLiteral("coupon.svg"), {}, coupon};
+    // The desktop package's icon, at the hicolor theme's usual sizes (outside assets/, so that
+    // the app's own resources do not carry them).
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        jobs << Job{QStringLiteral("../packaging/icons/hicolor/%1x%1/apps/app.orvane.Orvane.png").arg(size),
+                    [size] { return appIcon(size); },
+                    {}};
+    }
 }
 
 } // namespace assetgen

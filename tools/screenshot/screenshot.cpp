@@ -1,5 +1,6 @@
 // Renders one screen of the app, by its type name, to a PNG at a given window size.
 #include "app/app_setup.h"
+#include "app/translations.h"
 #include "fake_picture_picker.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
@@ -65,6 +66,9 @@ int main(int argc, char *argv[])
     else if (qEnvironmentVariableIsEmpty(orvane::Platform::kLayoutVariable))
         qputenv(orvane::Platform::kLayoutVariable, "phone");
 
+    // The screens in another language: ORVANE_LOCALE=de (or pseudo), as for the app.
+    if (qEnvironmentVariableIsSet("ORVANE_LOCALE"))
+        orvane::installTranslation(app, qEnvironmentVariable("ORVANE_LOCALE"));
     orvane::initApplication();
     orvane::finishStartup(nullptr);
     QQmlApplicationEngine engine;

@@ -25,12 +25,12 @@ QString AppointmentRecord::dollars(int amount)
 
 AppointmentRecord AppointmentRecord::sample()
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("AppointmentRecord", text); };
     AppointmentRecord record;
     record.appointmentId = QStringLiteral("859685");
-    record.dateTime = tr("13 Mar 1996, 10:30 PM");
-    record.service = tr("Hair Color");
-    record.serviceDescription = tr("Lorem ipsum is just dummy text.");
+    record.dateTime = QCoreApplication::translate("AppointmentRecord", "13 Mar 1996, 10:30 PM");
+    record.service = QCoreApplication::translate("AppointmentRecord", "Hair Color");
+    record.serviceDescription =
+        QCoreApplication::translate("AppointmentRecord", "Lorem ipsum is just dummy text.");
     record.specialist = QStringLiteral("Nils Varrow");
     record.specialistRating = 4.0;
     record.price = 50;

@@ -14,13 +14,13 @@ QString HomeController::titleFor(int tab)
 {
     switch (tab) {
     case 1:
-        return QStringLiteral("Appointment");
+        return tr("Appointment");
     case 2:
-        return QStringLiteral("Notification");
+        return tr("Notification");
     case 3:
-        return QStringLiteral("Settings");
+        return tr("Settings");
     default:
-        return QStringLiteral("Home");
+        return tr("Home");
     }
 }
 
@@ -31,8 +31,7 @@ int HomeController::bodyFor(int tab)
 
 QStringList HomeController::labels()
 {
-    return {QStringLiteral("Home"), QStringLiteral("Appointment"), QStringLiteral("Notification"),
-            QStringLiteral("Settings")};
+    return {tr("Home"), tr("Appointment"), tr("Notification"), tr("Settings")};
 }
 
 } // namespace orvane

@@ -10,14 +10,14 @@ IntroController::IntroController(QObject *parent) : QObject(parent) {}
 
 QStringList IntroController::titles()
 {
-    return {QStringLiteral("Multiple types of services  "), QStringLiteral("Easy online payment"),
-            QStringLiteral("Book your appointment online")};
+    return {tr("Multiple types of services  "), tr("Easy online payment"),
+            tr("Book your appointment online")};
 }
 
 QString IntroController::body()
 {
-    return QStringLiteral("It is a long established fact that a reader will be distracted by the readable "
-                          "content of a page when looking at its layout");
+    return tr("It is a long established fact that a reader will be distracted by the readable "
+              "content of a page when looking at its layout");
 }
 
 QStringList IntroController::images()

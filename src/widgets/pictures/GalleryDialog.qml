@@ -11,7 +11,8 @@ FileDialog {
 
     title: qsTr("Choose a picture")
     fileMode: FileDialog.OpenFile
-    nameFilters: [qsTr("Pictures (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.heic)")]
+    // Only the formats the app can decode (the picker lists them).
+    nameFilters: [qsTr("Pictures (%1)").arg(root.picker.galleryPatterns)]
     currentFolder: StandardPaths.standardLocations(StandardPaths.PicturesLocation)[0]
     onAccepted: root.picker.deliverFile(root.selectedFile)
     onRejected: root.picker.deliverNothing()

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -12,9 +13,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPicker, "orvane.picker", QtInfoMsg)
 
@@ -139,6 +142,27 @@ bool SystemPicturePicker::hasCamera() const
         return false;
     }
     return devices->property("any").toBool();
+}
+
+QString SystemPicturePicker::galleryPatternsFor(const QList<QByteArray> &supported)
+{
+    // Each format, by the name its decoder registers, with the file name patterns it reads.
+    static const std::pair<const char *, const char *> kFormats[] = {
+        {"jpeg", "*.jpg *.jpeg"}, {"png", "*.png"},   {"webp", "*.webp"}, {"gif", "*.gif"},
+        {"bmp", "*.bmp"},         {"heic", "*.heic"}, {"heif", "*.heif"},
+    };
+    QStringList patterns;
+    for (const auto &[format, names] : kFormats) {
+        if (supported.contains(QByteArray(format)))
+            patterns << QLatin1String(names);
+    }
+    return patterns.join(QLatin1Char(' '));
+}
+
+QString SystemPicturePicker::galleryPatterns()
+{
+    static const QString patterns = galleryPatternsFor(QImageReader::supportedImageFormats());
+    return patterns;
 }
 
 QString SystemPicturePicker::captureFolder()

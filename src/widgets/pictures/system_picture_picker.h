@@ -2,6 +2,8 @@
 
 #include "widgets/pictures/picture_picker.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -19,6 +21,8 @@ class SystemPicturePicker : public PicturePicker {
     QML_UNCREATABLE("Made by PicturePickers.create(page).")
     // The gallery dialog while it is open.
     Q_PROPERTY(QObject *dialog READ dialog NOTIFY dialogChanged)
+    // The file patterns the gallery offers ("*.jpg *.jpeg *.png ..."): see galleryPatternsFor().
+    Q_PROPERTY(QString galleryPatterns READ galleryPatterns CONSTANT)
 public:
     explicit SystemPicturePicker(QQuickItem *page);
 
@@ -32,6 +36,13 @@ public:
     [[nodiscard]] Q_INVOKABLE static QString newCapturePath();
     // The folder itself: the user's pictures folder, then "Orvane".
     [[nodiscard]] static QString captureFolder();
+
+    // The picture files the gallery offers: of JPEG, PNG, WebP, GIF, BMP and HEIC/HEIF, those this
+    // process can decode (supported, as QImageReader::supportedImageFormats() lists them), so that
+    // a file the app cannot show is never offered. WebP needs Qt's image-format plugins
+    // (qt6-image-formats-plugins); HEIC has no Qt 6 decoder on Debian 12.
+    [[nodiscard]] static QString galleryPatternsFor(const QList<QByteArray> &supported);
+    [[nodiscard]] static QString galleryPatterns();
 
     // Answers from the gallery dialog and the capture page.
     Q_INVOKABLE void deliverFile(const QUrl &file);

@@ -13,6 +13,11 @@ Item {
     PictureFixtures { id: fixtures }
 
     Component {
+        id: pickedPicture
+        Image { asynchronous: true }
+    }
+
+    Component {
         id: askingPage
         AppPage {
             objectName: "askingPage"
@@ -102,6 +107,9 @@ Item {
                 { tag: "a picture", answer: "accept", file: () => fixtures.solid("chosen.png", "#3366aa", 40, 30), picked: true },
                 { tag: "cancelled", answer: "reject", file: () => "", picked: false },
                 { tag: "a file that has gone", answer: "gone", file: () => "/nonexistent/gone.jpg", picked: false },
+                // A 6 × 4 WebP of one colour (#cc3366), 38 bytes: offered, picked and decoded.
+                { tag: "a WebP picture", answer: "accept", picked: true, size: Qt.size(6, 4),
+                  file: () => decodeURIComponent(Qt.resolvedUrl("../../support/fixtures/tiny.webp").toString().substring(7)) },
             ];
         }
 
@@ -112,6 +120,9 @@ Item {
             verify(dialog.nameFilters.length > 0);
             verify(dialog.nameFilters[0].indexOf("*.jpg") >= 0 && dialog.nameFilters[0].indexOf("*.png") >= 0,
                    dialog.nameFilters[0]);
+            // Offered only where a decoder is installed: WebP by the set-up's image-format plugins.
+            verify(dialog.nameFilters[0].indexOf("*.webp") >= 0, dialog.nameFilters[0]);
+            compare(dialog.nameFilters[0], "Pictures (" + t.picker.galleryPatterns + ")");
             compare(dialog.fileMode, 0); // one file
             const path = data.file();
             if (data.answer === "accept") {
@@ -134,6 +145,13 @@ Item {
                 tryCompare(t.pickedSpy, "count", 1);
                 compare(t.pickedSpy.signalArguments[0][0], path);
                 compare(t.nothingSpy.count, 0);
+                if (data.size) {
+                    // The picked file decodes, at its own size.
+                    const shown = t.createTemporaryObject(pickedPicture, stage, { source: "file://" + path });
+                    tryCompare(shown, "status", Image.Ready);
+                    compare(shown.implicitWidth, data.size.width);
+                    compare(shown.implicitHeight, data.size.height);
+                }
             } else {
                 tryCompare(t.nothingSpy, "count", 1);
                 compare(t.pickedSpy.count, 0);
