@@ -25,6 +25,10 @@
         <source>3:40 PM</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hair Color</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppointmentDetailsScreen</name>
@@ -80,6 +84,10 @@ Failed!</source>
         <source>Please connect with our support team for more information. </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Appointment Booking</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppointmentMenu</name>
@@ -121,6 +129,10 @@ Failed!</source>
         <source>Book Appointment</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Appointment</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppointmentSectionHeader</name>
@@ -150,6 +162,10 @@ Successfully!</source>
     </message>
     <message>
         <source>Your service id is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appointment Booking</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -282,6 +298,10 @@ Successfully!</source>
     </message>
     <message>
         <source>Take picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -507,6 +527,10 @@ Successfully!</source>
         <source>New Arrivals</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ForgotPasswordScreen</name>
@@ -601,6 +625,10 @@ Successfully!</source>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Invoice</name>
@@ -668,6 +696,10 @@ Successfully!</source>
     </message>
     <message>
         <source>13 Aug 2021</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -786,6 +818,10 @@ Successfully!</source>
     </message>
     <message>
         <source>Change profile picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your profile picture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1154,6 +1190,10 @@ Successfully!</source>
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -512,7 +512,18 @@ void TestAccessibility::switchAndChoicesTellTheirState()
     // The payment sheet, from a specialist's booking form.
     app.click(app.find("barItem0"));
     QTRY_VERIFY(app.find("DashboardScreen") && app.settled() && app.find("specialistCard"));
-    app.click("specialistCard");
+    // A card in view (the desktop's row may start scrolled).
+    QQuickItem *specialist = nullptr;
+    for (QQuickItem *c : app.findAll("specialistCard")) {
+        AppDriver::bringIntoView(c);
+        const QPointF centre = c->mapToScene(QPointF(c->width() / 2, c->height() / 2));
+        if (QRectF(0, 0, app.window()->width(), app.window()->height()).contains(centre)) {
+            specialist = c;
+            break;
+        }
+    }
+    QVERIFY(specialist);
+    app.click(specialist);
     QTRY_VERIFY(app.find("SpecialistDetailsScreen") && app.settled());
     app.click("bookAppointment");
     QTRY_VERIFY(app.find("BookAppointmentScreen") && app.settled());
