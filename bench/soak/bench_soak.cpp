@@ -87,14 +87,17 @@ double heapMiB()
     return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-double rssMiB()
+// A field of /proc/self/status in MiB: VmRSS (all resident pages), RssAnon (the process's own
+// memory, without the pages of mapped files such as its libraries and fonts).
+double statusMiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray key = QByteArray(field) + ':';
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
 }
@@ -357,10 +360,10 @@ void Soak::soak()
     std::printf("window %dx%d, %s layout, %d rounds, RSS after malloc_trim(0): %s\n", m_app.window()->width(),
                 m_app.window()->height(), qgetenv(orvane::Platform::kLayoutVariable).constData(), rounds,
                 trim ? "yes" : "no (--no-trim)");
-    std::printf("%5s %6s %8s %12s %9s %9s %6s %8s %9s\n", "round", "secs", "RSS MiB", "trimmed MiB",
-                "heap MiB", "QObjects", "items", "pixmaps", "prefetch");
+    std::printf("%5s %6s %8s %12s %9s %9s %9s %6s %8s %9s\n", "round", "secs", "RSS MiB", "trimmed MiB",
+                "anon MiB", "heap MiB", "QObjects", "items", "pixmaps", "prefetch");
     std::fflush(stdout);
-    std::vector<double> raw, trimmed, heap;
+    std::vector<double> raw, trimmed, anon, heap;
     std::vector<double> objects;
     Census third;
     QElapsedTimer clock;
@@ -372,10 +375,11 @@ void Soak::soak()
             return;
         }
         drain();
-        const double before = rssMiB();
+        const double before = statusMiB("VmRSS");
         if (trim)
             malloc_trim(0);
-        const double after = rssMiB();
+        const double after = statusMiB("VmRSS");
+        const double own = statusMiB("RssAnon");
         const Census c = census();
         const int items = itemCount(m_app.window()->contentItem());
         raw.push_back(before);
@@ -385,9 +389,10 @@ void Soak::soak()
             third = c;
         const double inUse = heapMiB();
         heap.push_back(inUse);
-        std::printf("%5d %6.1f %8.1f %12.1f %9.1f %9lld %6d %8lld %9d\n", r, clock.elapsed() / 1000.0, before,
-                    after, inUse, static_cast<long long>(c.objects), items, static_cast<long long>(c.pixmaps),
-                    orvane::PrefetchedImages::cached());
+        anon.push_back(own);
+        std::printf("%5d %6.1f %8.1f %12.1f %9.1f %9.1f %9lld %6d %8lld %9d\n", r, clock.elapsed() / 1000.0,
+                    before, after, own, inUse, static_cast<long long>(c.objects), items,
+                    static_cast<long long>(c.pixmaps), orvane::PrefetchedImages::cached());
         std::fflush(stdout);
     }
     if (rounds > 3) {
@@ -406,8 +411,8 @@ void Soak::soak()
         };
         std::printf(
             "growth a round from the third to round %d (least squares): RSS %+.2f MiB, trimmed %+.2f MiB, "
-            "heap %+.2f MiB, QObjects %+.1f\n",
-            rounds, slope(raw), slope(trimmed), slope(heap), slope(objects));
+            "anon %+.2f MiB, heap %+.2f MiB, QObjects %+.1f\n",
+            rounds, slope(raw), slope(trimmed), slope(anon), slope(heap), slope(objects));
         // What changed in number since the third round, most changed first.
         const QByteArray moved = LiveObjects::differences(third.byClass, census().byClass, classes);
         std::printf("live objects by class against the third round:%s\n%s",
