@@ -20,6 +20,12 @@
 //
 //   xvfb-run -a -s "-screen 0 1400x1024x24" build/bench/soak/bench_soak [--rounds N] [--desktop]
 //   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software build/bench/soak/bench_soak --rounds 2
+//
+// --hard-exit ends the process after the last round without taking the app down, so that a heap
+// profiler lists all it still holds as leaked: the difference between a run of 3 rounds and one
+// of 9 is what grows, e.g.
+//   heaptrack -o long bench_soak --rounds 9 --hard-exit; heaptrack -o short bench_soak --rounds 3 --hard-exit
+//   heaptrack_print -f long.zst -d short.zst --print-leaks 1
 #include "app/app_setup.h"
 #include "app_driver.h"
 #include "live_objects.h"
@@ -46,6 +52,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
@@ -139,6 +146,7 @@ public:
     bool trim = true;
     bool player = false;
     int classes = 15;
+    bool hardExit = false;
     QSize size;
 
 private slots:
@@ -418,6 +426,10 @@ void Soak::soak()
         std::printf("live objects by class against the third round:%s\n%s",
                     moved.isEmpty() ? " the same" : "", moved.constData());
     }
+    if (hardExit) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     m_app.stop();
 }
 
@@ -434,6 +446,8 @@ int main(int argc, char *argv[])
             desktop = true;
         else if (qstrcmp(argv[i], "--no-trim") == 0)
             soak.trim = false;
+        else if (qstrcmp(argv[i], "--hard-exit") == 0)
+            soak.hardExit = true;
         else if (qstrcmp(argv[i], "--player") == 0)
             soak.player = true;
         else if (qstrcmp(argv[i], "--classes") == 0 && i + 1 < argc)
