@@ -26,6 +26,8 @@
 // of 9 is what grows, e.g.
 //   heaptrack -o long bench_soak --rounds 9 --hard-exit; heaptrack -o short bench_soak --rounds 3 --hard-exit
 //   heaptrack_print -f long.zst -d short.zst --print-leaks 1
+// --release-graphics asks the window to release the scene graph's cached resources before each
+// reading (QQuickWindow::releaseResources()), to tell the renderer's caches from the app's growth.
 #include "app/app_setup.h"
 #include "app_driver.h"
 #include "live_objects.h"
@@ -147,6 +149,7 @@ public:
     bool player = false;
     int classes = 15;
     bool hardExit = false;
+    bool releaseGraphics = false;
     QSize size;
 
 private slots:
@@ -175,6 +178,8 @@ bool Soak::waitSettled(int timeoutMs)
 
 void Soak::drain()
 {
+    if (releaseGraphics)
+        m_app.window()->releaseResources();
     for (int i = 0; i < 3; ++i) {
         QThreadPool::globalInstance()->waitForDone(5000);
         orvane::PictureDecoder::pool()->waitForDone(5000);
@@ -446,6 +451,8 @@ int main(int argc, char *argv[])
             desktop = true;
         else if (qstrcmp(argv[i], "--no-trim") == 0)
             soak.trim = false;
+        else if (qstrcmp(argv[i], "--release-graphics") == 0)
+            soak.releaseGraphics = true;
         else if (qstrcmp(argv[i], "--hard-exit") == 0)
             soak.hardExit = true;
         else if (qstrcmp(argv[i], "--player") == 0)
