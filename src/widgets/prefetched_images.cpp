@@ -57,6 +57,13 @@ bool isResourcePath(const QString &path)
 
 } // namespace
 
+int PrefetchedImages::cached()
+{
+    Registry &r = registry();
+    const QMutexLocker lock(&r.mutex);
+    return int(r.decodes.size());
+}
+
 PrefetchedImages::PrefetchedImages() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
 void PrefetchedImages::prefetch(const QString &path)

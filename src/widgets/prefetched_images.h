@@ -14,6 +14,9 @@ public:
 
     // Starts decoding ":/<path>" now; a later request waits for it instead of decoding again.
     static void prefetch(const QString &path);
+    // Pictures decoded or under way: one per packaged picture ever asked for, so bounded by the
+    // app's resources. For benchmarks.
+    [[nodiscard]] static int cached();
 };
 
 } // namespace orvane

@@ -23,6 +23,33 @@ Q_LOGGING_CATEGORY(lcPicker, "orvane.picker", QtInfoMsg)
 
 namespace orvane {
 
+namespace {
+
+// Qt Quick's own file dialogs that the window holds.
+QList<QObject *> fileDialogsOf(QQuickWindow *window)
+{
+    QList<QObject *> found;
+    for (QObject *child : window->children()) {
+        if (child->inherits("QQuickFileDialogImpl"))
+            found.append(child);
+    }
+    return found;
+}
+
+// Deletes a Qt Quick pop-up once it has closed: one deleted while it still slides away would
+// take the keyboard focus with it, away from the control it has just been given back to.
+void disposeWhenClosed(QObject *popup)
+{
+    if (!popup->property("visible").toBool()) {
+        popup->deleteLater();
+        return;
+    }
+    QObject::connect(popup, SIGNAL(closed()), popup, SLOT(deleteLater()));
+    QMetaObject::invokeMethod(popup, "close");
+}
+
+} // namespace
+
 SystemPicturePicker::SystemPicturePicker(QQuickItem *page) : PicturePicker(page), m_page(page) {}
 
 void SystemPicturePicker::getImage(orvane::PicturePicker::Source source)
@@ -73,7 +100,19 @@ void SystemPicturePicker::openGallery()
     dialog->setParent(this);
     m_dialog = dialog;
     emit dialogChanged();
+    QQuickWindow *window = m_page->window();
+    const QList<QObject *> before = window ? fileDialogsOf(window) : QList<QObject *>();
     QMetaObject::invokeMethod(dialog, "open");
+    // Where the platform has no file dialog of its own, Qt Quick's stands in: Qt 6.4 makes it
+    // for this dialog but hands it to the window when it opens, so it would outlive the dialog
+    // (with its folder model's thread and file watcher) for as long as the window lives, one
+    // more each time the gallery opens. It goes with the dialog that opened it.
+    if (window) {
+        for (QObject *made : fileDialogsOf(window)) {
+            if (!before.contains(made))
+                connect(dialog, &QObject::destroyed, made, [made] { disposeWhenClosed(made); });
+        }
+    }
 }
 
 void SystemPicturePicker::openCamera()

@@ -1,0 +1,121 @@
+// A long session through the real app root leaves nothing behind: the profile page opened, its
+// picture source sheet, "Gallery" and Qt's own file dialog, Escape, and back, again and again.
+// After each round every object the round made has gone; Qt 6.4 kept its Qt Quick file dialog
+// (a folder model with a thread and a file watcher) in the window for good, one per opening.
+#include "app/app_setup.h"
+#include "app_driver.h"
+#include "live_objects.h"
+#include "utils/navigator.h"
+#include "widgets/picture_decoder.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QThreadPool>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
+
+namespace {
+
+bool isFileDialog(QObject *o)
+{
+    return o->inherits("QQuickFileDialogImpl");
+}
+
+// Objects of the round, not of a cache with its own bound: Qt Quick keeps pictures no longer
+// shown for a while (one texture factory each, and their textures).
+bool counted(QObject *o)
+{
+    return !o->inherits("QQuickTextureFactory") && !o->inherits("QSGTexture");
+}
+
+} // namespace
+
+class TestLongSession : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void galleryRoundsLeaveNothing();
+
+private:
+    // The profile from the settings tab, its gallery opened and cancelled, and back.
+    void profileGalleryRound();
+    // Deleted objects go, pictures finish decoding, the script heap is collected.
+    void drain();
+
+    AppDriver m_app;
+};
+
+void TestLongSession::initTestCase()
+{
+    LiveObjects::install();
+    orvane::initApplication();
+    orvane::finishStartup(nullptr);
+}
+
+void TestLongSession::drain()
+{
+    for (int i = 0; i < 3; ++i) {
+        QThreadPool::globalInstance()->waitForDone(5000);
+        orvane::PictureDecoder::pool()->waitForDone(5000);
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        m_app.engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void TestLongSession::profileGalleryRound()
+{
+    m_app.click(m_app.find("profileRow"));
+    QTRY_VERIFY(m_app.find("ProfileScreen") && m_app.settled());
+    QQuickItem *profile = m_app.find("ProfileScreen");
+    auto *picker = profile->property("picker").value<QObject *>();
+    QVERIFY(picker);
+    m_app.click(m_app.find("editBadge", profile));
+    QTRY_VERIFY(m_app.find("PictureSourceSheet") && m_app.settled());
+    m_app.click(m_app.find("galleryTile", m_app.find("PictureSourceSheet")));
+    QTRY_VERIFY(!m_app.find("PictureSourceSheet") && m_app.settled());
+    // The gallery dialog, and Qt Quick's file dialog behind it in the window.
+    QTRY_VERIFY(picker->property("dialog").value<QObject *>());
+    QTRY_COMPARE(LiveObjects::count(isFileDialog), 1);
+    QTest::qWait(200);
+    QTest::keyClick(m_app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!picker->property("dialog").value<QObject *>());
+    QVERIFY(m_app.find("ProfileScreen"));
+    QTest::keyClick(m_app.window(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_app.find("ProfileScreen") && m_app.settled());
+    drain();
+}
+
+void TestLongSession::galleryRoundsLeaveNothing()
+{
+    m_app.start(QSize(450, 900));
+    QVERIFY(!QTest::currentTestFailed());
+    m_app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    m_app.click(m_app.find("barItem3"));
+    QTRY_VERIFY(m_app.find("SettingsScreen"));
+
+    // The first round loads the types and fills the caches the later ones reuse.
+    profileGalleryRound();
+    QVERIFY(!QTest::currentTestFailed());
+    const QHash<QByteArray, int> first = LiveObjects::byClass(counted);
+    for (int round = 2; round <= 4; ++round) {
+        profileGalleryRound();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(LiveObjects::count(isFileDialog), 0);
+        const QHash<QByteArray, int> now = LiveObjects::byClass(counted);
+        const QByteArray moved = LiveObjects::differences(first, now);
+        QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("round %1, live objects against the first:\n%2")
+                                                 .arg(round)
+                                                 .arg(QString::fromLatin1(moved))));
+    }
+    m_app.stop();
+}
+
+QTEST_MAIN(TestLongSession)
+#include "tst_long_session.moc"
