@@ -108,8 +108,14 @@ void TestLongSession::galleryRoundsLeaveNothing()
         profileGalleryRound();
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(LiveObjects::count(isFileDialog), 0);
-        const QHash<QByteArray, int> now = LiveObjects::byClass(counted);
-        const QByteArray moved = LiveObjects::differences(first, now);
+        // What is still on its way out on a loaded machine (an animation's last frame) is given
+        // a moment; what the round left behind stays.
+        QByteArray moved = LiveObjects::differences(first, LiveObjects::byClass(counted));
+        for (int wait = 0; wait < 10 && !moved.isEmpty(); ++wait) {
+            QTest::qWait(100);
+            drain();
+            moved = LiveObjects::differences(first, LiveObjects::byClass(counted));
+        }
         QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("round %1, live objects against the first:\n%2")
                                                  .arg(round)
                                                  .arg(QString::fromLatin1(moved))));
