@@ -249,7 +249,8 @@ private slots:
     void dialogs_data();
     void dialogs();
     void passwordEntriesAreNamed();
-    void switchAndChoicesTellTheirState();
+    void switchAndTabsTellTheirState();
+    void paymentChoicesAreOneRadioGroup();
     void focusFollowsPushAndBack();
 
 private:
@@ -471,9 +472,9 @@ void TestAccessibility::passwordEntriesAreNamed()
     QVERIFY(passwords >= 1);
 }
 
-// The notifications switch is a check box that is heard on and off; the payment options are
-// radio buttons in one named group, none checked at first, and a tap moves the check.
-void TestAccessibility::switchAndChoicesTellTheirState()
+// The notifications switch is a check box that is heard on and off, and the tabs are page tabs
+// with the shown one checked.
+void TestAccessibility::switchAndTabsTellTheirState()
 {
     AppDriver app;
     app.start();
@@ -508,22 +509,19 @@ void TestAccessibility::switchAndChoicesTellTheirState()
         if (tab.role == QAccessible::PageTab)
             QCOMPARE(tab.state.checked, tab.name == QLatin1String("Settings"));
     }
+}
 
-    // The payment sheet, from a specialist's booking form.
-    app.click(app.find("barItem0"));
-    QTRY_VERIFY(app.find("DashboardScreen") && app.settled() && app.find("specialistCard"));
-    // A card in view (the desktop's row may start scrolled).
-    QQuickItem *specialist = nullptr;
-    for (QQuickItem *c : app.findAll("specialistCard")) {
-        AppDriver::bringIntoView(c);
-        const QPointF centre = c->mapToScene(QPointF(c->width() / 2, c->height() / 2));
-        if (QRectF(0, 0, app.window()->width(), app.window()->height()).contains(centre)) {
-            specialist = c;
-            break;
-        }
-    }
-    QVERIFY(specialist);
-    app.click(specialist);
+// The payment options are radio buttons in one named group, none checked at first, and a tap
+// moves the check. From a specialist of the first dashboard, as a person books.
+void TestAccessibility::paymentChoicesAreOneRadioGroup()
+{
+    AppDriver app;
+    app.start();
+    QVERIFY(!QTest::currentTestFailed());
+    app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY(app.find("specialistCard"));
+    app.click("specialistCard");
     QTRY_VERIFY(app.find("SpecialistDetailsScreen") && app.settled());
     app.click("bookAppointment");
     QTRY_VERIFY(app.find("BookAppointmentScreen") && app.settled());
