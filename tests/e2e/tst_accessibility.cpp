@@ -99,13 +99,14 @@ bool hiddenOnPurpose(const QList<AccessibleNode> &tree, QQuickItem *item, const 
     return false;
 }
 
-// Peeks at whether a signal has a receiver (a QML handler counts).
+// Whether a signal has a receiver (a QML handler counts). QObject keeps the question protected;
+// a pointer to it taken through a subclass asks any object without a cast.
 struct SignalPeek : QObject {
     static bool connected(const QObject *object, const char *signature)
     {
         const int index = object->metaObject()->indexOfSignal(signature);
-        return index >= 0 && static_cast<const SignalPeek *>(object)->isSignalConnected(
-                                 object->metaObject()->method(index));
+        bool (QObject::*isConnected)(const QMetaMethod &) const = &SignalPeek::isSignalConnected;
+        return index >= 0 && (object->*isConnected)(object->metaObject()->method(index));
     }
 };
 
