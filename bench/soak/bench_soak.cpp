@@ -9,6 +9,10 @@
 // web view is left out unless --player is given: it starts Chromium, whose own caches are not
 // the app's.
 //
+// Each round ends as a customer pauses: the home tab shown, nothing touched, for --pause-ms
+// (4000 by default; the banner there turns every 3 s). The app hands its renderer's caches back
+// in such still spells (IdleGraphicsRelease); the last column counts how often it has so far.
+//
 // After each round the benchmark lets deleted objects go (deferred deletes, picture decodes
 // done, the script heap collected) and reads VmRSS from /proc/self/status, then again after
 // malloc_trim(0), which gives back what glibc holds freed; both are printed (--no-trim never
@@ -26,9 +30,13 @@
 // of 9 is what grows, e.g.
 //   heaptrack -o long bench_soak --rounds 9 --hard-exit; heaptrack -o short bench_soak --rounds 3 --hard-exit
 //   heaptrack_print -f long.zst -d short.zst --print-leaks 1
+// --smaps DIR copies /proc/self/smaps to DIR/round-N.smaps after each reading, to tell which
+// mappings grow (the malloc heap, big blocks of their own, the graphics driver's).
 // --release-graphics asks the window to release the scene graph's cached resources before each
 // reading (QQuickWindow::releaseResources()), to tell the renderer's caches from the app's growth.
 #include "app/app_setup.h"
+#include "app/idle_graphics.h"
+#include "app/startup_heap.h"
 #include "app_driver.h"
 #include "live_objects.h"
 #include "ui/service/highlight_links.h"
@@ -133,6 +141,15 @@ QVariantMap propertiesFor(const QString &screen, QObject *picker)
     return {};
 }
 
+// /proc files report no size, so they are read to their end rather than copied by size.
+void copySmaps(const QString &to)
+{
+    QFile in(QStringLiteral("/proc/self/smaps"));
+    QFile out(to);
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(in.readAll());
+}
+
 bool isSheet(const QString &screen)
 {
     return screen == QLatin1String("PictureSourceSheet") || screen == QLatin1String("SelectPaymentScreen") ||
@@ -150,6 +167,10 @@ public:
     int classes = 15;
     bool hardExit = false;
     bool releaseGraphics = false;
+    // Where each round's /proc/self/smaps is copied, to tell which mappings grow; empty: none.
+    QString smapsDir;
+    // How long the customer pauses at the end of each round, the window still.
+    int pauseMs = 4000;
     QSize size;
 
 private slots:
@@ -165,6 +186,8 @@ private:
     // Scrolls every list shown under root to its end, in steps of a screenful.
     void scrollAll(QQuickItem *root);
     void drain();
+    // The customer stops on the home tab for a while (pauseMs), nothing touched.
+    void pause();
     bool waitSettled(int timeoutMs = 8000);
 
     AppDriver m_app;
@@ -189,6 +212,13 @@ void Soak::drain()
         m_app.engine()->collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+void Soak::pause()
+{
+    m_app.click(m_app.find("barItem0"));
+    QVERIFY(waitSettled());
+    QTest::qWait(pauseMs);
 }
 
 void Soak::scrollAll(QQuickItem *root)
@@ -369,12 +399,14 @@ void Soak::soak()
     m_app.reachHome();
     QVERIFY(!QTest::currentTestFailed());
     drain();
+    // The app hands the renderer's caches back in still spells; how often is printed.
+    const auto *idle = m_app.window()->findChild<orvane::IdleGraphicsRelease *>();
 
     std::printf("window %dx%d, %s layout, %d rounds, RSS after malloc_trim(0): %s\n", m_app.window()->width(),
                 m_app.window()->height(), qgetenv(orvane::Platform::kLayoutVariable).constData(), rounds,
                 trim ? "yes" : "no (--no-trim)");
-    std::printf("%5s %6s %8s %12s %9s %9s %9s %6s %8s %9s\n", "round", "secs", "RSS MiB", "trimmed MiB",
-                "anon MiB", "heap MiB", "QObjects", "items", "pixmaps", "prefetch");
+    std::printf("%5s %6s %8s %12s %9s %9s %9s %6s %8s %9s %9s\n", "round", "secs", "RSS MiB", "trimmed MiB",
+                "anon MiB", "heap MiB", "QObjects", "items", "pixmaps", "prefetch", "released");
     std::fflush(stdout);
     std::vector<double> raw, trimmed, anon, heap;
     std::vector<double> objects;
@@ -387,11 +419,14 @@ void Soak::soak()
             std::printf("round %d failed\n", r);
             return;
         }
+        pause();
         drain();
         const double before = statusMiB("VmRSS");
         if (trim)
             malloc_trim(0);
         const double after = statusMiB("VmRSS");
+        if (!smapsDir.isEmpty())
+            copySmaps(smapsDir + QStringLiteral("/round-%1.smaps").arg(r));
         const double own = statusMiB("RssAnon");
         const Census c = census();
         const int items = itemCount(m_app.window()->contentItem());
@@ -403,9 +438,10 @@ void Soak::soak()
         const double inUse = heapMiB();
         heap.push_back(inUse);
         anon.push_back(own);
-        std::printf("%5d %6.1f %8.1f %12.1f %9.1f %9.1f %9lld %6d %8lld %9d\n", r, clock.elapsed() / 1000.0,
-                    before, after, own, inUse, static_cast<long long>(c.objects), items,
-                    static_cast<long long>(c.pixmaps), orvane::PrefetchedImages::cached());
+        std::printf("%5d %6.1f %8.1f %12.1f %9.1f %9.1f %9lld %6d %8lld %9d %9d\n", r,
+                    clock.elapsed() / 1000.0, before, after, own, inUse, static_cast<long long>(c.objects),
+                    items, static_cast<long long>(c.pixmaps), orvane::PrefetchedImages::cached(),
+                    idle ? idle->releases() : -1);
         std::fflush(stdout);
     }
     if (rounds > 3) {
@@ -440,6 +476,9 @@ void Soak::soak()
 
 int main(int argc, char *argv[])
 {
+    // The heap set up as the app's main() does (one arena, its thresholds after start-up), so
+    // that what the allocator holds is what the app's would.
+    orvane::reserveStartupHeap();
     LiveObjects::install();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -457,6 +496,10 @@ int main(int argc, char *argv[])
             soak.hardExit = true;
         else if (qstrcmp(argv[i], "--player") == 0)
             soak.player = true;
+        else if (qstrcmp(argv[i], "--pause-ms") == 0 && i + 1 < argc)
+            soak.pauseMs = std::max(0, atoi(argv[++i]));
+        else if (qstrcmp(argv[i], "--smaps") == 0 && i + 1 < argc)
+            soak.smapsDir = QString::fromLocal8Bit(argv[++i]);
         else if (qstrcmp(argv[i], "--classes") == 0 && i + 1 < argc)
             soak.classes = std::max(0, atoi(argv[++i]));
         else if (qstrcmp(argv[i], "--rounds") == 0 && i + 1 < argc)

@@ -18,6 +18,12 @@ Window {
     title: "Orvane"
     color: "#FFFFFFFF"
 
+    // What the renderer keeps for drawing goes back while nothing moves, so that a long session
+    // does not grow.
+    IdleGraphicsRelease {
+        window: window
+    }
+
     AppRoot {
         objectName: "appRoot"
         anchors.fill: parent

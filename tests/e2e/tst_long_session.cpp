@@ -3,6 +3,7 @@
 // After each round every object the round made has gone; Qt 6.4 kept its Qt Quick file dialog
 // (a folder model with a thread and a file watcher) in the window for good, one per opening.
 #include "app/app_setup.h"
+#include "app/idle_graphics.h"
 #include "app_driver.h"
 #include "live_objects.h"
 #include "utils/navigator.h"
@@ -10,6 +11,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
@@ -38,6 +40,7 @@ class TestLongSession : public QObject {
 private slots:
     void initTestCase();
     void galleryRoundsLeaveNothing();
+    void stillWindowHandsBackRendererCaches();
 
 private:
     // The profile from the settings tab, its gallery opened and cancelled, and back.
@@ -100,11 +103,14 @@ void TestLongSession::galleryRoundsLeaveNothing()
     m_app.click(m_app.find("barItem3"));
     QTRY_VERIFY(m_app.find("SettingsScreen"));
 
-    // The first round loads the types and fills the caches the later ones reuse.
-    profileGalleryRound();
-    QVERIFY(!QTest::currentTestFailed());
+    // The first rounds load the types and fill the caches the later ones reuse. Two of them: on a
+    // loaded machine a style singleton (Controls' Color) may first be asked for in the second.
+    for (int warmUp = 0; warmUp < 2; ++warmUp) {
+        profileGalleryRound();
+        QVERIFY(!QTest::currentTestFailed());
+    }
     const QHash<QByteArray, int> first = LiveObjects::byClass(counted);
-    for (int round = 2; round <= 4; ++round) {
+    for (int round = 3; round <= 5; ++round) {
         profileGalleryRound();
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(LiveObjects::count(isFileDialog), 0);
@@ -120,6 +126,27 @@ void TestLongSession::galleryRoundsLeaveNothing()
                                                  .arg(round)
                                                  .arg(QString::fromLatin1(moved))));
     }
+    m_app.stop();
+}
+
+// Qt Quick's renderer keeps pooled batches and update buffers that grow over a long session on a
+// large window; the app root hands them back once its window has been still a while.
+void TestLongSession::stillWindowHandsBackRendererCaches()
+{
+    m_app.start(QSize(450, 900));
+    QVERIFY(!QTest::currentTestFailed());
+    m_app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    m_app.click(m_app.find("barItem3"));
+    QTRY_VERIFY(m_app.find("SettingsScreen"));
+    auto *idle = m_app.window()->findChild<orvane::IdleGraphicsRelease *>();
+    QVERIFY(idle);
+    QCOMPARE(idle->window(), m_app.window());
+    idle->setIdleMs(200);
+    idle->setMinimumGapMs(0);
+    QSignalSpy released(idle, &orvane::IdleGraphicsRelease::released);
+    m_app.window()->update();
+    QVERIFY(released.wait(3000));
     m_app.stop();
 }
 
