@@ -9,6 +9,7 @@
 #include "utils/navigator.h"
 #include "widgets/picture_decoder.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -130,7 +131,8 @@ void TestLongSession::galleryRoundsLeaveNothing()
 }
 
 // Qt Quick's renderer keeps pooled batches and update buffers that grow over a long session on a
-// large window; the app root hands them back once its window has been still a while.
+// large window; the app root hands them back once its window has been still a while, and the
+// next frame looks the same (CTest runs this on X11 with OpenGL too).
 void TestLongSession::stillWindowHandsBackRendererCaches()
 {
     m_app.start(QSize(450, 900));
@@ -139,14 +141,24 @@ void TestLongSession::stillWindowHandsBackRendererCaches()
     QVERIFY(!QTest::currentTestFailed());
     m_app.click(m_app.find("barItem3"));
     QTRY_VERIFY(m_app.find("SettingsScreen"));
-    auto *idle = m_app.window()->findChild<orvane::IdleGraphicsRelease *>();
+    QVERIFY(m_app.settled());
+    QTest::qWait(500);
+    QQuickWindow *window = m_app.window();
+    auto *idle = window->findChild<orvane::IdleGraphicsRelease *>();
     QVERIFY(idle);
-    QCOMPARE(idle->window(), m_app.window());
+    QCOMPARE(idle->window(), window);
+    const QImage before = window->grabWindow();
+    QVERIFY(!before.isNull());
+
     idle->setIdleMs(200);
     idle->setMinimumGapMs(0);
     QSignalSpy released(idle, &orvane::IdleGraphicsRelease::released);
-    m_app.window()->update();
+    window->update();
     QVERIFY(released.wait(3000));
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->update();
+    QVERIFY(swapped.wait(3000));
+    QCOMPARE(window->grabWindow(), before);
     m_app.stop();
 }
 
