@@ -39,10 +39,9 @@
 #include "app/startup_heap.h"
 #include "app_driver.h"
 #include "live_objects.h"
-#include "ui/service/highlight_links.h"
+#include "screen_fixtures.h"
 #include "utils/navigator.h"
 #include "utils/platform.h"
-#include "widgets/picture_decoder.h"
 #include "widgets/pictures/system_picture_picker.h"
 #include "widgets/prefetched_images.h"
 
@@ -55,7 +54,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <malloc.h>
@@ -117,28 +115,6 @@ double statusMiB(const char *field)
             return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
-}
-
-// What the app hands the screens that cannot open without it, as the pages that open them do.
-QVariantMap propertiesFor(const QString &screen, QObject *picker)
-{
-    QVariantList services, pictures;
-    for (int i = 1; i <= 8; ++i) {
-        const QString img = QStringLiteral("assets/images/service/bridal_%1.png").arg((i - 1) % 4 + 1);
-        services << QVariantMap{{QStringLiteral("img"), img},
-                                {QStringLiteral("title"), QStringLiteral("Service %1").arg(i)}};
-        pictures << img;
-    }
-    if (screen == QLatin1String("ServiceListScreen"))
-        return {{QStringLiteral("title"), QStringLiteral("Hair")},
-                {QStringLiteral("categoryData"), services}};
-    if (screen == QLatin1String("StyleGalleryScreen"))
-        return {{QStringLiteral("images"), pictures}, {QStringLiteral("startIndex"), 2}};
-    if (screen == QLatin1String("HighlightVideoPlayerScreen"))
-        return {{QStringLiteral("videoId"), orvane::HighlightLinks::videos().value(0)}};
-    if (screen == QLatin1String("CameraCaptureScreen") || screen == QLatin1String("PictureSourceSheet"))
-        return {{QStringLiteral("picker"), QVariant::fromValue(picker)}};
-    return {};
 }
 
 // /proc files report no size, so they are read to their end rather than copied by size.
@@ -203,15 +179,7 @@ void Soak::drain()
 {
     if (releaseGraphics)
         m_app.window()->releaseResources();
-    for (int i = 0; i < 3; ++i) {
-        QThreadPool::globalInstance()->waitForDone(5000);
-        orvane::PictureDecoder::pool()->waitForDone(5000);
-        QTest::qWait(50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        m_app.engine()->collectGarbage();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    m_app.drain();
 }
 
 void Soak::pause()
@@ -261,7 +229,7 @@ void Soak::visit(const QString &screen)
     const int depth = nav->depth();
     QQmlComponent *component = nav->componentFor(screen);
     QVERIFY2(component, qPrintable(screen));
-    const QVariantMap props = propertiesFor(screen, m_picker);
+    const QVariantMap props = screenProperties(screen, [this] { return m_picker; });
     if (isSheet(screen))
         nav->pushSheet(component, props);
     else

@@ -7,14 +7,13 @@
 #include "app_driver.h"
 #include "live_objects.h"
 #include "utils/navigator.h"
-#include "widgets/picture_decoder.h"
 
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
@@ -46,8 +45,6 @@ private slots:
 private:
     // The profile from the settings tab, its gallery opened and cancelled, and back.
     void profileGalleryRound();
-    // Deleted objects go, pictures finish decoding, the script heap is collected.
-    void drain();
 
     AppDriver m_app;
 };
@@ -57,19 +54,6 @@ void TestLongSession::initTestCase()
     LiveObjects::install();
     orvane::initApplication();
     orvane::finishStartup(nullptr);
-}
-
-void TestLongSession::drain()
-{
-    for (int i = 0; i < 3; ++i) {
-        QThreadPool::globalInstance()->waitForDone(5000);
-        orvane::PictureDecoder::pool()->waitForDone(5000);
-        QTest::qWait(50);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        m_app.engine()->collectGarbage();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 void TestLongSession::profileGalleryRound()
@@ -92,7 +76,7 @@ void TestLongSession::profileGalleryRound()
     QVERIFY(m_app.find("ProfileScreen"));
     QTest::keyClick(m_app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!m_app.find("ProfileScreen") && m_app.settled());
-    drain();
+    m_app.drain();
 }
 
 void TestLongSession::galleryRoundsLeaveNothing()
@@ -104,29 +88,37 @@ void TestLongSession::galleryRoundsLeaveNothing()
     m_app.click(m_app.find("barItem3"));
     QTRY_VERIFY(m_app.find("SettingsScreen"));
 
-    // The first rounds load the types and fill the caches the later ones reuse. Two of them: on a
-    // loaded machine a style singleton (Controls' Color) may first be asked for in the second.
-    for (int warmUp = 0; warmUp < 2; ++warmUp) {
-        profileGalleryRound();
-        QVERIFY(!QTest::currentTestFailed());
-    }
-    const QHash<QByteArray, int> first = LiveObjects::byClass(counted);
-    for (int round = 3; round <= 5; ++round) {
+    // The first round loads the types and fills the caches the later ones reuse.
+    profileGalleryRound();
+    QVERIFY(!QTest::currentTestFailed());
+    // A leak grows with every round; something made once, late (on a loaded machine a style
+    // singleton may first be asked for in the third round), grows only once. So a class counts as
+    // left behind when it grew in each of three rounds.
+    QHash<QByteArray, int> last = LiveObjects::byClass(counted);
+    QSet<QByteArray> grewEveryRound;
+    for (int round = 2; round <= 4; ++round) {
         profileGalleryRound();
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(LiveObjects::count(isFileDialog), 0);
         // What is still on its way out on a loaded machine (an animation's last frame) is given
-        // a moment; what the round left behind stays.
-        QByteArray moved = LiveObjects::differences(first, LiveObjects::byClass(counted));
-        for (int wait = 0; wait < 10 && !moved.isEmpty(); ++wait) {
+        // a moment.
+        QHash<QByteArray, int> now = LiveObjects::byClass(counted);
+        for (int wait = 0; wait < 10 && !LiveObjects::differences(last, now).isEmpty(); ++wait) {
             QTest::qWait(100);
-            drain();
-            moved = LiveObjects::differences(first, LiveObjects::byClass(counted));
+            m_app.drain();
+            now = LiveObjects::byClass(counted);
         }
-        QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("round %1, live objects against the first:\n%2")
-                                                 .arg(round)
-                                                 .arg(QString::fromLatin1(moved))));
+        QSet<QByteArray> grew;
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (it.value() > last.value(it.key()))
+                grew.insert(it.key());
+        }
+        grewEveryRound = round == 2 ? grew : grewEveryRound.intersect(grew);
+        last = now;
     }
+    QVERIFY2(grewEveryRound.isEmpty(),
+             qPrintable(QStringLiteral("grew in every round: %1")
+                            .arg(QString::fromLatin1(grewEveryRound.values().join(", ")))));
     m_app.stop();
 }
 

@@ -5,6 +5,7 @@
 #include "app/app_setup.h"
 #include "utils/navigator.h"
 #include "widgets/deferred_content.h"
+#include "widgets/picture_decoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 AppDriver::AppDriver() = default;
 AppDriver::~AppDriver() = default;
@@ -114,6 +116,19 @@ bool AppDriver::settled() const
 {
     return m_nav->phaseOf(m_nav->topRouteId()) == int(orvane::Navigator::Active) &&
            m_nav->count() == m_nav->depth() && orvane::DeferredContent::pending() == 0;
+}
+
+void AppDriver::drain()
+{
+    for (int i = 0; i < 3; ++i) {
+        QThreadPool::globalInstance()->waitForDone(5000);
+        orvane::PictureDecoder::pool()->waitForDone(5000);
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        m_engine->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void AppDriver::reachLogin()

@@ -50,6 +50,9 @@ public:
 
     // The top page has arrived and nothing is still leaving.
     [[nodiscard]] bool settled() const;
+    // Lets what the last steps let go actually go: deferred deletes, picture decodes and other
+    // background work finished, the script heap collected. For counting what is left.
+    void drain();
 
     // Start-up through the splash and the introduction to the login page.
     void reachLogin();

@@ -7,9 +7,12 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 // What the app hands the screens that cannot open without it, as the pages that open them do:
-// for the tools and tests that make every screen on its own.
-inline QVariantMap screenProperties(const QString &screen, QQuickItem *stage)
+// for the tools and tests that make every screen on its own. picker gives the picture picker
+// of the pages that take one.
+inline QVariantMap screenProperties(const QString &screen, const std::function<QObject *()> &picker)
 {
     QVariantList services, pictures;
     for (int i = 1; i <= 8; ++i) {
@@ -30,8 +33,13 @@ inline QVariantMap screenProperties(const QString &screen, QQuickItem *stage)
         return {{QStringLiteral("images"), pictures}, {QStringLiteral("startIndex"), 2}};
     if (screen == QLatin1String("HighlightVideoPlayerScreen"))
         return {{QStringLiteral("videoId"), orvane::HighlightLinks::videos().value(0)}};
-    if (screen == QLatin1String("CameraCaptureScreen"))
-        return {{QStringLiteral("picker"),
-                 QVariant::fromValue<QObject *>(new orvane::SystemPicturePicker(stage))}};
+    if (screen == QLatin1String("CameraCaptureScreen") || screen == QLatin1String("PictureSourceSheet"))
+        return {{QStringLiteral("picker"), QVariant::fromValue(picker())}};
     return {};
+}
+
+// A new picker on the stage for each screen that takes one.
+inline QVariantMap screenProperties(const QString &screen, QQuickItem *stage)
+{
+    return screenProperties(screen, [stage] { return new orvane::SystemPicturePicker(stage); });
 }
