@@ -331,10 +331,6 @@ void TestAccessibility::screens()
     QFETCH(QStringList, heard);
     if (screen == QLatin1String("HighlightVideoPlayerScreen"))
         QSKIP("the web player needs a display with OpenGL; its test runs under Xvfb");
-    // The app opens the camera page only where there is a camera. Made here without one, the
-    // media back end plays a test source whose teardown can deadlock (seen 1 run in 8).
-    if (screen == QLatin1String("CameraCaptureScreen"))
-        QSKIP("the camera page needs a camera");
 
     QQmlComponent component(m_engine);
     component.setData(QStringLiteral("import QtQuick\nimport Orvane\n%1 {}").arg(screen).toUtf8(),

@@ -39,7 +39,8 @@ AppPage {
             id: camera
             objectName: "camera"
             cameraDevice: devices.preferred()
-            active: true
+            // Without a camera the media backend would start a test pattern in its place.
+            active: devices.any
         }
         imageCapture: ImageCapture {
             id: capture
@@ -58,7 +59,7 @@ AppPage {
     StyledText {
         objectName: "cameraMessage"
         anchors.centerIn: parent
-        visible: camera.error !== Camera.NoError
+        visible: camera.error !== Camera.NoError || !devices.any
         textStyle: Style.mediumTextStyle
         textColor: Style.white
         text: qsTr("The camera is not available.")
