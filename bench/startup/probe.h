@@ -57,6 +57,21 @@ inline void printUsage()
                 ms(usage.ru_utime), ms(usage.ru_stime), usage.ru_minflt, usage.ru_majflt);
 }
 
+// With ORVANE_PROBE_PHASES set, prints the resident memory by kind (RssAnon, RssFile, RssShmem).
+inline void printMemory()
+{
+    static const bool enabled = qEnvironmentVariableIsSet("ORVANE_PROBE_PHASES");
+    if (!enabled)
+        return;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("Rss"))
+            std::printf("%s\n", line.simplified().constData());
+    }
+}
+
 inline void installFirstFrameProbe(QQuickWindow *window)
 {
     QObject::connect(
@@ -67,7 +82,9 @@ inline void installFirstFrameProbe(QQuickWindow *window)
                 return;
             seen = true;
             std::printf("first-frame-ns %lld\n", wallClockNs());
+            std::printf("first-frame-peak-rss-kb %ld\n", peakRssKb());
             printUsage();
+            printMemory();
             std::fflush(stdout);
             // For counting instructions up to the first frame (valgrind --tool=callgrind):
             // that count repeats exactly from run to run, where times do not.
