@@ -43,6 +43,8 @@ private slots:
     void stillWindowHandsBackRendererCaches();
 
 private:
+    // The app started, through to the home shell, its settings tab shown.
+    void openSettings();
     // The profile from the settings tab, its gallery opened and cancelled, and back.
     void profileGalleryRound();
 
@@ -79,7 +81,7 @@ void TestLongSession::profileGalleryRound()
     m_app.drain();
 }
 
-void TestLongSession::galleryRoundsLeaveNothing()
+void TestLongSession::openSettings()
 {
     m_app.start(QSize(450, 900));
     QVERIFY(!QTest::currentTestFailed());
@@ -87,6 +89,12 @@ void TestLongSession::galleryRoundsLeaveNothing()
     QVERIFY(!QTest::currentTestFailed());
     m_app.click(m_app.find("barItem3"));
     QTRY_VERIFY(m_app.find("SettingsScreen"));
+}
+
+void TestLongSession::galleryRoundsLeaveNothing()
+{
+    openSettings();
+    QVERIFY(!QTest::currentTestFailed());
 
     // The first round loads the types and fills the caches the later ones reuse.
     profileGalleryRound();
@@ -127,12 +135,8 @@ void TestLongSession::galleryRoundsLeaveNothing()
 // next frame looks the same (CTest runs this on X11 with OpenGL too).
 void TestLongSession::stillWindowHandsBackRendererCaches()
 {
-    m_app.start(QSize(450, 900));
+    openSettings();
     QVERIFY(!QTest::currentTestFailed());
-    m_app.reachHome();
-    QVERIFY(!QTest::currentTestFailed());
-    m_app.click(m_app.find("barItem3"));
-    QTRY_VERIFY(m_app.find("SettingsScreen"));
     QVERIFY(m_app.settled());
     QTest::qWait(500);
     QQuickWindow *window = m_app.window();
