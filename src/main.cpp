@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
             }
         },
         Qt::QueuedConnection);
-    engine.load(root);
+    orvane::loadApp(engine);
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

@@ -51,12 +51,15 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/Orvane/app/MyApp.qml")));
+    orvane::loadApp(engine);
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     window->resize(size.value(0).toInt(), size.value(1).toInt());
-    auto *root = window->findChild<QQuickItem *>(QStringLiteral("appRoot"));
+    // The root loads behind the window's first frame.
+    QQuickItem *root = nullptr;
+    while (!(root = window->findChild<QQuickItem *>(QStringLiteral("appRoot"))))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     auto *nav = root->property("navigator").value<orvane::Navigator *>();
 
     QObject *confetti = nullptr;

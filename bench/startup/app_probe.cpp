@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);
     markPhase("setup");
-    engine.load(QUrl(QStringLiteral("qrc:/Orvane/app/MyApp.qml")));
+    orvane::loadApp(engine);
     markPhase("load");
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -8,6 +8,9 @@
 #include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // Prints the wall-clock time of the window's first frame and, a moment later, the peak
 // resident memory, then quits. The runner subtracts the time it started the process.
@@ -70,6 +73,11 @@ inline void printMemory()
         if (line.startsWith("Rss"))
             std::printf("%s\n", line.simplified().constData());
     }
+#if defined(__GLIBC__)
+    // What the heap holds in use, against what it has taken from the system.
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("heap-in-use-kb %zu\nheap-arena-kb %zu\n", heap.uordblks / 1024, heap.arena / 1024);
+#endif
 }
 
 inline void installFirstFrameProbe(QQuickWindow *window)
@@ -85,6 +93,14 @@ inline void installFirstFrameProbe(QQuickWindow *window)
             std::printf("first-frame-peak-rss-kb %ld\n", peakRssKb());
             printUsage();
             printMemory();
+            // With ORVANE_PROBE_SMAPS=FILE, the memory map at the first frame, to compare
+            // mapping by mapping.
+            if (const QString to = qEnvironmentVariable("ORVANE_PROBE_SMAPS"); !to.isEmpty()) {
+                QFile from(QStringLiteral("/proc/self/smaps"));
+                QFile copy(to);
+                if (from.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+                    copy.write(from.readAll());
+            }
             std::fflush(stdout);
             // For counting instructions up to the first frame (valgrind --tool=callgrind):
             // that count repeats exactly from run to run, where times do not.

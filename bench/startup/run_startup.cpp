@@ -1,5 +1,6 @@
 // Runs the app probe and the bare probe alternately and prints their median start-up time to
-// the first frame, their peak memory, and the app's ratio to the bare window.
+// the first frame, their peak memory at the first frame and a second later, and the app's ratio
+// to the bare window.
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -10,6 +11,7 @@
 namespace {
 struct Sample {
     double ms = -1;
+    long firstFrameKb = -1;
     long rssKb = -1;
 };
 
@@ -40,6 +42,8 @@ Sample runOnce(const QString &program)
             continue;
         if (parts[0] == "first-frame-ns")
             s.ms = (parts[1].toLongLong() - started) / 1e6;
+        else if (parts[0] == "first-frame-peak-rss-kb")
+            s.firstFrameKb = parts[1].toLong();
         else if (parts[0] == "peak-rss-kb")
             s.rssKb = parts[1].toLong();
     }
@@ -66,7 +70,7 @@ int main(int argc, char *argv[])
     const QString bareProbe = dir.filePath(QStringLiteral("orvane_startup_bare"));
 
     std::vector<double> appMs, bareMs;
-    std::vector<long> appKb, bareKb;
+    std::vector<long> appKb, bareKb, appFirstKb, bareFirstKb;
     runOnce(appProbe); // warm the file cache for both
     runOnce(bareProbe);
     for (int r = 0; r < runs; ++r) {
@@ -80,13 +84,18 @@ int main(int argc, char *argv[])
         bareMs.push_back(b.ms);
         appKb.push_back(a.rssKb);
         bareKb.push_back(b.rssKb);
+        appFirstKb.push_back(a.firstFrameKb);
+        bareFirstKb.push_back(b.firstFrameKb);
     }
     const double am = median(appMs), bm = median(bareMs);
     const long ak = median(appKb), bk = median(bareKb);
+    const long af = median(appFirstKb), bf = median(bareFirstKb);
     std::printf("runs: %d (medians)\n", runs);
-    std::printf("%-22s %10s %14s\n", "", "first frame", "peak memory");
-    std::printf("%-22s %8.1f ms %11.1f MiB\n", "Orvane", am, ak / 1024.0);
-    std::printf("%-22s %8.1f ms %11.1f MiB\n", "bare Qt Quick window", bm, bk / 1024.0);
-    std::printf("%-22s %11.2f %14.2f\n", "ratio", am / bm, double(ak) / double(bk));
+    std::printf("%-22s %11s %19s %16s\n", "", "first frame", "peak memory there", "a second later");
+    std::printf("%-22s %8.1f ms %15.1f MiB %12.1f MiB\n", "Orvane", am, af / 1024.0, ak / 1024.0);
+    std::printf("%-22s %8.1f ms %15.1f MiB %12.1f MiB\n", "bare Qt Quick window", bm, bf / 1024.0,
+                bk / 1024.0);
+    std::printf("%-22s %11.2f %19.2f %16.2f\n", "ratio", am / bm, double(af) / double(bf),
+                double(ak) / double(bk));
     return 0;
 }

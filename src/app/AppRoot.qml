@@ -8,6 +8,7 @@ import Orvane
 // Everything inside the window: the responsive wrapper around the one navigation stack.
 Item {
     id: root
+    objectName: "appRoot"
 
     readonly property Navigator navigator: nav
     // The first named route asked for when the app starts.
@@ -48,6 +49,12 @@ Item {
         const window = root.Window.window;
         if (window && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
             root.forceActiveFocus();
+    }
+
+    // What the renderer keeps for drawing goes back while nothing moves, so that a long session
+    // does not grow.
+    IdleGraphicsRelease {
+        window: root.Window.window
     }
 
     Navigator {

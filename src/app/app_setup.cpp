@@ -1,7 +1,10 @@
 #include "app/app_setup.h"
 
+#include "app/responsive.h"
 #include "app/startup_heap.h"
 #include "version.h"
+
+#include "utils/platform.h"
 
 #include "values/style.h"
 #include "widgets/icon_provider.h"
@@ -10,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -177,6 +181,18 @@ void setupEngine(QQmlEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("icon"), new IconProvider());
     engine.addImageProvider(QStringLiteral("prefetched"), new PrefetchedImages());
+}
+
+void loadApp(QQmlApplicationEngine &engine)
+{
+    const QSizeF size = Platform().initialWindowSize();
+    engine.setInitialProperties({
+        {QStringLiteral("width"), size.width()},
+        {QStringLiteral("height"), size.height()},
+        {QStringLiteral("launchFrame"), QVariant::fromValue<QObject *>(new ResponsiveFrame(&engine))},
+        {QStringLiteral("launchBackground"), Style::windowBackground()},
+    });
+    engine.load(QUrl(QStringLiteral("qrc:/Orvane/app/MyApp.qml")));
 }
 
 } // namespace orvane

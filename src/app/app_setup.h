@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QQmlApplicationEngine;
 class QQmlEngine;
 class QQuickWindow;
 
@@ -39,5 +40,8 @@ void initApplication();
 void finishStartup(QQuickWindow *window);
 // Engine set-up: the image providers and the module's import path.
 void setupEngine(QQmlEngine &engine);
+// Loads the app root, MyApp, into engine (set up first): its window opens at the size of the
+// platform's layout, with the splash's logo where the responsive wrapper will put it.
+void loadApp(QQmlApplicationEngine &engine);
 
 } // namespace orvane

@@ -17,6 +17,8 @@ class TestJourney : public QObject {
 private slots:
     void initTestCase();
     void splashToHomeAndBackLeaves();
+    void launchLogoIsTheSplashLogo_data();
+    void launchLogoIsTheSplashLogo();
 };
 
 void TestJourney::initTestCase()
@@ -68,6 +70,75 @@ void TestJourney::splashToHomeAndBackLeaves()
     QTest::keyClick(app.window(), Qt::Key_Escape);
     QTRY_COMPARE(quit.count(), 1);
     QCOMPARE(nav->count(), 1);
+}
+
+void TestJourney::launchLogoIsTheSplashLogo_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("phone") << QSize(450, 900);
+    QTest::newRow("narrower than a phone: scaled down") << QSize(360, 740);
+    QTest::newRow("desktop: a block in the middle") << QSize(1280, 800);
+    QTest::newRow("wide: scaled up") << QSize(2400, 1300);
+}
+
+// The window's first frame shows the splash's logo before the app has loaded; when the app
+// takes over, nothing moves. Compared in pixels, with what the launch does not draw (the
+// backdrop art, which fades in later, and the spinner) hidden.
+void TestJourney::launchLogoIsTheSplashLogo()
+{
+    QFETCH(QSize, size);
+    AppDriver app;
+    app.start(size); // the size comes after the window has opened at its own
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY(app.find("SplashScreen"));
+    QTRY_VERIFY(app.settled());
+    auto *launch = app.window()->findChild<QQuickItem *>(QStringLiteral("launchLayer"));
+    auto *loader = app.window()->findChild<QQuickItem *>(QStringLiteral("appLoader"));
+    QVERIFY(launch && loader);
+    QVERIFY(!launch->isVisible()); // gone once the app is there
+
+    // Hidden or not yet faded in, so found by walking the items rather than by the driver.
+    QList<QQuickItem *> items{app.window()->contentItem()};
+    int hidden = 0;
+    while (!items.isEmpty()) {
+        QQuickItem *item = items.takeFirst();
+        const QString name = item->objectName();
+        if (name == "backdropHair" || name == "backdropCutter" || name == "splashSpinner") {
+            item->setVisible(false);
+            ++hidden;
+        }
+        items.append(item->childItems());
+    }
+    QCOMPARE(hidden, 3);
+    QImage splash = app.window()->grabWindow();
+    launch->setVisible(true);
+    loader->setVisible(false);
+    QImage first = app.window()->grabWindow();
+    QCOMPARE(first.size(), app.window()->size() * app.window()->devicePixelRatio());
+    // Scaled, the page's clip can round an edge pixel of the logo one shade apart: the same to
+    // the eye. A misplaced or missing logo differs by far more.
+    first.convertTo(QImage::Format_RGB32);
+    splash.convertTo(QImage::Format_RGB32);
+    int worst = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = splash.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    QVERIFY2(worst <= 3, qPrintable(QStringLiteral("a pixel differs by %1").arg(worst)));
+
+    // And the logo is there to see: the launch is not blank.
+    const QRgb white = qRgb(255, 255, 255);
+    bool drawn = false;
+    for (int y = 0; y < first.height() && !drawn; y += 2) {
+        for (int x = 0; x < first.width() && !drawn; x += 2)
+            drawn = (first.pixel(x, y) & 0xFFFFFF) != (white & 0xFFFFFF) &&
+                    (first.pixel(x, y) & 0xFFFFFF) != 0xF5F5F5;
+    }
+    QVERIFY(drawn);
 }
 
 QTEST_MAIN(TestJourney)

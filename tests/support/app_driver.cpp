@@ -22,15 +22,16 @@ void AppDriver::start(QSize size)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     orvane::setupEngine(*m_engine);
-    m_engine->load(QUrl(QStringLiteral("qrc:/Orvane/app/MyApp.qml")));
+    orvane::loadApp(*m_engine);
     QVERIFY(!m_engine->rootObjects().isEmpty());
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     QVERIFY(m_window);
     if (!size.isEmpty())
         m_window->resize(size);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    auto *root = m_window->findChild<QQuickItem *>(QStringLiteral("appRoot"));
-    QVERIFY(root);
+    // The root loads behind the window's first frame.
+    QQuickItem *root = nullptr;
+    QTRY_VERIFY((root = m_window->findChild<QQuickItem *>(QStringLiteral("appRoot"))));
     m_nav = root->property("navigator").value<orvane::Navigator *>();
     QVERIFY(m_nav);
 }

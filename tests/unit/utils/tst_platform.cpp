@@ -101,10 +101,12 @@ void TestPlatform::appWindowFollowsLayout()
 
     QQmlApplicationEngine engine;
     orvane::setupEngine(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/Orvane/app/MyApp.qml")));
+    orvane::loadApp(engine);
     QVERIFY(!engine.rootObjects().isEmpty());
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     QVERIFY(window);
+    // The window opens before the app's modules load behind it.
+    QTRY_VERIFY(window->findChild<QQuickItem *>(QStringLiteral("appRoot")));
     auto *platform = engine.singletonInstance<Platform *>(qmlTypeId("Orvane.Shared", 1, 0, "Platform"));
     QVERIFY(platform);
     QCOMPARE(platform->isDesktop(), desktop);
