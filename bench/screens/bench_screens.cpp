@@ -59,6 +59,8 @@ void drain(QQmlEngine *engine = nullptr)
     }
     if (engine)
         engine->collectGarbage();
+    // Each run decodes its pictures as a first showing would.
+    orvane::PictureDecoder::forgetShared();
 }
 
 struct Figures {

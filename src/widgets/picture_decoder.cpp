@@ -1,9 +1,11 @@
 #include "widgets/picture_decoder.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QCoreApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
@@ -98,10 +100,9 @@ QImage decodeFrom(QImageReader &reader, const QString &name, const QSize &target
 
 // Runs work on the pool for owner and hands its image to done on the UI thread, unless the
 // owner has gone or asked again since.
-void enqueue(QObject *owner, std::function<QImage(QString *)> work, std::function<void(const QImage &)> done)
+// The owner's new ticket: its earlier request, if any, is dropped.
+Ticket newTicket(QObject *owner)
 {
-    if (!owner)
-        return;
     auto ticket = std::make_shared<std::atomic<bool>>(false);
     auto &tickets = pending();
     const auto it = tickets.find(owner);
@@ -116,6 +117,14 @@ void enqueue(QObject *owner, std::function<QImage(QString *)> work, std::functio
             pending().remove(owner);
         });
     }
+    return ticket;
+}
+
+void enqueue(QObject *owner, std::function<QImage(QString *)> work, std::function<void(const QImage &)> done)
+{
+    if (!owner)
+        return;
+    const Ticket ticket = newTicket(owner);
     QPointer<QObject> guard(owner);
     PictureDecoder::pool()->start([guard, ticket, work = std::move(work), done = std::move(done)] {
         if (ticket->load())
@@ -131,6 +140,108 @@ void enqueue(QObject *owner, std::function<QImage(QString *)> work, std::functio
                 if (ticket->load() || !guard)
                     return;
                 done(image);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// Packaged pictures are shared: a list of cards asks for the same placeholder and the same
+// thumbnail at the same size many times over, and each screen asks again for what the last
+// one showed. One decode serves every request for the same picture at the same size, whether
+// it is under way or done lately. Local files are not shared: one may change under its name.
+struct Waiter {
+    QPointer<QObject> owner;
+    Ticket ticket;
+    std::function<void(const QImage &)> done;
+};
+
+struct Flight {
+    QMutex mutex; // the tickets are read on the pool, to skip a decode nobody waits for
+    QList<Ticket> tickets;
+    QList<Waiter> waiters; // UI thread only
+};
+
+// Lately decoded packaged pictures, by cost in KiB; one too large for a share is not kept.
+constexpr int kSharedKiB = 8 * 1024;
+constexpr int kLargestSharedKiB = 1024;
+
+QCache<QString, QImage> &shared()
+{
+    static QCache<QString, QImage> cache(kSharedKiB);
+    return cache;
+}
+
+QHash<QString, std::shared_ptr<Flight>> &flights()
+{
+    static QHash<QString, std::shared_ptr<Flight>> underWay;
+    return underWay;
+}
+
+void deliver(const Waiter &waiter, const QImage &image)
+{
+    if (!waiter.ticket->load() && waiter.owner)
+        waiter.done(image);
+}
+
+void requestShared(QObject *owner, const QUrl &source, const QSize &target, bool cover,
+                   std::function<void(const QImage &)> done)
+{
+    const QString key = QStringLiteral("%1|%2x%3|%4")
+                            .arg(source.toString())
+                            .arg(target.width())
+                            .arg(target.height())
+                            .arg(cover);
+    Waiter waiter{owner, newTicket(owner), std::move(done)};
+    if (const QImage *image = shared().object(key)) {
+        // Still after the request returns, as a decode would be.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [waiter, image = *image] { deliver(waiter, image); },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (const auto it = flights().constFind(key); it != flights().cend()) {
+        const QMutexLocker lock(&it.value()->mutex);
+        it.value()->tickets << waiter.ticket;
+        it.value()->waiters << waiter;
+        return;
+    }
+    auto flight = std::make_shared<Flight>();
+    flight->tickets << waiter.ticket;
+    flight->waiters << waiter;
+    flights().insert(key, flight);
+    PictureDecoder::pool()->start([flight, key, source, target, cover] {
+        bool wanted = false;
+        {
+            const QMutexLocker lock(&flight->mutex);
+            for (const Ticket &ticket : std::as_const(flight->tickets))
+                wanted = wanted || !ticket->load();
+        }
+        QImage image;
+        if (wanted) {
+            QString error;
+            image = PictureDecoder::decode(source, target, cover, &error);
+            if (image.isNull())
+                qCDebug(lcPictures).noquote() << "Picture not shown:" << error;
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [flight, key, source, target, cover, image = std::move(image), wanted] {
+                flights().remove(key);
+                if (!image.isNull()) {
+                    const qsizetype kib = image.sizeInBytes() / 1024 + 1;
+                    if (kib <= kLargestSharedKiB)
+                        shared().insert(key, new QImage(image), int(kib));
+                }
+                // Nobody waited when it started; anyone who came since asks again.
+                if (!wanted) {
+                    for (const Waiter &w : std::as_const(flight->waiters)) {
+                        if (!w.ticket->load() && w.owner)
+                            requestShared(w.owner, source, target, cover, w.done);
+                    }
+                    return;
+                }
+                for (const Waiter &w : std::as_const(flight->waiters))
+                    deliver(w, image);
             },
             Qt::QueuedConnection);
     });
@@ -163,6 +274,12 @@ QImage PictureDecoder::decode(const QByteArray &bytes, const QString &name, cons
 void PictureDecoder::request(QObject *owner, const QUrl &source, const QSize &target, bool cover,
                              std::function<void(const QImage &)> done)
 {
+    if (!owner)
+        return;
+    if (source.scheme() == QLatin1String("qrc")) {
+        requestShared(owner, source, target, cover, std::move(done));
+        return;
+    }
     enqueue(
         owner, [source, target, cover](QString *error) { return decode(source, target, cover, error); },
         std::move(done));
@@ -181,6 +298,11 @@ void PictureDecoder::run(QObject *owner, std::function<QImage(QString *)> work,
                          std::function<void(const QImage &)> done)
 {
     enqueue(owner, std::move(work), std::move(done));
+}
+
+void PictureDecoder::forgetShared()
+{
+    shared().clear();
 }
 
 void PictureDecoder::cancel(QObject *owner)

@@ -18,9 +18,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcPictures)
 namespace orvane {
 
 // Decodes pictures off the UI thread on a pool of its own, so that a slow picture never
-// holds up the app's other background work. A picture larger than the stated limits is
-// refused from its header, before any pixel is decoded, and its item keeps the
-// placeholder. Work for a picture no longer shown is dropped.
+// holds up the app's other background work. A packaged picture asked for at the same size by
+// several items (or again soon after) is decoded once for all of them. A picture larger than the stated
+// limits is refused from its header, before any pixel is decoded, and its item keeps the placeholder. Work
+// for a picture no longer shown is dropped.
 class PictureDecoder {
 public:
     // Largest picture decoded: 64 megapixels (256 MiB as 32-bit pixels) and 16384 a side.
@@ -53,6 +54,9 @@ public:
     [[nodiscard]] static QThreadPool *pool();
     // Decodes started since the process began; for tests and benchmarks.
     [[nodiscard]] static qint64 decodesStarted();
+    // Forgets the packaged pictures decoded lately, so that the next request decodes again; for
+    // benchmarks that time a screen as if shown first.
+    static void forgetShared();
 };
 
 } // namespace orvane

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 using namespace orvane;
@@ -187,6 +188,55 @@ private slots:
         QCOMPARE(deliveredToGone, 0);
         QCOMPARE(deliveredToCleared, 0);
         QCOMPARE(PictureDecoder::decodesStarted() - started, 1);
+    }
+
+    // A packaged picture is decoded once for every item that shows it at the same size, at
+    // once or soon after; a dropped request still gets nothing, and one nobody waits for any
+    // more is not decoded.
+    void sharesPackagedPictures()
+    {
+        const QUrl url(QStringLiteral("qrc:/assets/placeholder.png"));
+        QVERIFY(QFile::exists(QStringLiteral(":/assets/placeholder.png")));
+        PictureDecoder::forgetShared();
+        const qint64 started = PictureDecoder::decodesStarted();
+        QList<QSize> delivered;
+        const auto keep = [&delivered](const QImage &image) { delivered << image.size(); };
+        QObject a, b, c, d;
+        int deliveredToCancelled = 0;
+        {
+            PoolGate gate(PictureDecoder::pool());
+            PictureDecoder::request(&a, url, QSize(40, 40), true, keep);
+            PictureDecoder::request(&b, url, QSize(40, 40), true, keep);
+            PictureDecoder::request(&c, url, QSize(40, 40), true,
+                                    [&](const QImage &) { ++deliveredToCancelled; });
+            PictureDecoder::cancel(&c);
+            PictureDecoder::request(&d, url, QSize(80, 80), true, keep); // another size
+        }
+        PictureDecoder::pool()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        std::sort(delivered.begin(), delivered.end(), [](QSize l, QSize r) { return l.width() < r.width(); });
+        QCOMPARE(delivered, (QList<QSize>{QSize(40, 40), QSize(40, 40), QSize(80, 80)}));
+        QCOMPARE(deliveredToCancelled, 0);
+        QCOMPARE(PictureDecoder::decodesStarted() - started, 2);
+
+        // Asked again later: served from the decode already made, and after the call returns.
+        delivered.clear();
+        PictureDecoder::request(&a, url, QSize(40, 40), true, keep);
+        QVERIFY(delivered.isEmpty());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(delivered, QList<QSize>{QSize(40, 40)});
+        QCOMPARE(PictureDecoder::decodesStarted() - started, 2);
+
+        // Wanted by nobody by the time the pool gets to it: not decoded.
+        PictureDecoder::forgetShared();
+        {
+            PoolGate gate(PictureDecoder::pool());
+            auto gone = std::make_unique<QObject>();
+            PictureDecoder::request(gone.get(), url, QSize(40, 40), true, keep);
+        }
+        PictureDecoder::pool()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(PictureDecoder::decodesStarted() - started, 2);
     }
 
     // Decodes run on their own pool: a busy shared pool does not hold them up.
