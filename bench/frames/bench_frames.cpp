@@ -192,18 +192,23 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     QStringList args;
     bool desktop = false;
+    QSize size;
     for (int i = 0; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--desktop") == 0)
+        if (qstrcmp(argv[i], "--desktop") == 0) {
             desktop = true;
-        else
+        } else if (qstrcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            const QList<QByteArray> wh = QByteArray(argv[++i]).split('x');
+            size = QSize(wh.value(0).toInt(), wh.value(1).toInt());
+        } else {
             args << QString::fromLocal8Bit(argv[i]);
+        }
     }
     qputenv(orvane::Platform::kLayoutVariable, desktop ? "desktop" : "phone");
     QGuiApplication app(argc, argv);
     orvane::initApplication();
     orvane::finishStartup(nullptr);
     FrameWalk walk;
-    walk.size = desktop ? QSize(1300, 900) : QSize(450, 900);
+    walk.size = size.isValid() && !size.isEmpty() ? size : desktop ? QSize(1300, 900) : QSize(450, 900);
     return QTest::qExec(&walk, QStringList{args.value(0)});
 }
 
