@@ -156,9 +156,8 @@ struct Waiter {
 };
 
 struct Flight {
-    QMutex mutex; // the tickets are read on the pool, to skip a decode nobody waits for
-    QList<Ticket> tickets;
-    QList<Waiter> waiters; // UI thread only
+    QMutex mutex; // the pool reads the waiters' tickets, to skip a decode nobody waits for
+    QList<Waiter> waiters;
 };
 
 // Lately decoded packaged pictures, by cost in KiB; one too large for a share is not kept.
@@ -201,20 +200,18 @@ void requestShared(QObject *owner, const QUrl &source, const QSize &target, bool
     }
     if (const auto it = flights().constFind(key); it != flights().cend()) {
         const QMutexLocker lock(&it.value()->mutex);
-        it.value()->tickets << waiter.ticket;
         it.value()->waiters << waiter;
         return;
     }
     auto flight = std::make_shared<Flight>();
-    flight->tickets << waiter.ticket;
     flight->waiters << waiter;
     flights().insert(key, flight);
     PictureDecoder::pool()->start([flight, key, source, target, cover] {
         bool wanted = false;
         {
             const QMutexLocker lock(&flight->mutex);
-            for (const Ticket &ticket : std::as_const(flight->tickets))
-                wanted = wanted || !ticket->load();
+            for (const Waiter &w : std::as_const(flight->waiters))
+                wanted = wanted || !w.ticket->load();
         }
         QImage image;
         if (wanted) {
