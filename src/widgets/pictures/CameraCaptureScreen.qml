@@ -11,6 +11,8 @@ AppPage {
 
     required property SystemPicturePicker picker
     property bool delivered: false
+    // The capture stack while a camera is there, else null.
+    readonly property CaptureStack live: stack.item as CaptureStack
 
     function deliver(path: string) {
         if (root.delivered)
@@ -34,32 +36,59 @@ AppPage {
         id: devices
     }
 
-    CaptureSession {
-        camera: Camera {
-            id: camera
-            objectName: "camera"
-            cameraDevice: devices.preferred()
-            // Without a camera the media backend would start a test pattern in its place.
-            active: devices.any
+    // The capture stack exists only while there is a camera: without one, Qt 6.4's GStreamer
+    // back end runs a test pattern in its place, and tearing that pipeline down can deadlock.
+    Loader {
+        id: stack
+        objectName: "captureStack"
+        anchors.fill: parent
+        active: devices.any
+        sourceComponent: CaptureStack {
+            device: devices.preferred()
+            onSaved: path => root.deliver(path)
         }
-        imageCapture: ImageCapture {
-            id: capture
-            onImageSaved: (requestId, path) => root.deliver(path)
-        }
-        videoOutput: viewfinder
     }
 
-    VideoOutput {
-        id: viewfinder
-        objectName: "viewfinder"
-        anchors.fill: parent
-        fillMode: VideoOutput.PreserveAspectCrop
+    component CaptureStack: Item {
+        id: captureStack
+
+        // The camera to open, a cameraDevice.
+        required property var device
+        readonly property alias camera: camera
+        readonly property alias capture: capture
+
+        signal saved(path: string)
+
+        // The camera stops before the session lets go of it, so the pipeline is idle when its
+        // parts are taken apart.
+        Component.onDestruction: camera.active = false
+
+        CaptureSession {
+            camera: Camera {
+                id: camera
+                objectName: "camera"
+                cameraDevice: captureStack.device
+                active: true
+            }
+            imageCapture: ImageCapture {
+                id: capture
+                onImageSaved: (requestId, path) => captureStack.saved(path)
+            }
+            videoOutput: viewfinder
+        }
+
+        VideoOutput {
+            id: viewfinder
+            objectName: "viewfinder"
+            anchors.fill: parent
+            fillMode: VideoOutput.PreserveAspectCrop
+        }
     }
 
     StyledText {
         objectName: "cameraMessage"
         anchors.centerIn: parent
-        visible: camera.error !== Camera.NoError || !devices.any
+        visible: !root.live || root.live.camera.error !== Camera.NoError
         textStyle: Style.mediumTextStyle
         textColor: Style.white
         text: qsTr("The camera is not available.")
@@ -79,12 +108,12 @@ AppPage {
         width: 72
         height: 72
         focusRingRadius: 36
-        enabled: capture.readyForCapture && !root.delivered
+        enabled: root.live !== null && root.live.capture.readyForCapture && !root.delivered
         Accessible.name: qsTr("Take picture")
         onClicked: {
             const path = root.picker.newCapturePath();
-            if (path.length > 0)
-                capture.captureToFile(path);
+            if (path.length > 0 && root.live)
+                root.live.capture.captureToFile(path);
         }
 
         Rectangle {

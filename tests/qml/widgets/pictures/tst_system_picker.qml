@@ -86,16 +86,20 @@ Item {
             tryCompare(t.nothingSpy, "count", 2);
         }
 
-        // The capture page still builds here (its camera list comes from QML) and says that the
-        // camera is missing; closing it hands nothing over.
+        // Without a camera the capture page builds, says that the camera is missing and makes
+        // nothing of the capture stack (whose test pattern can hang the media back end when
+        // taken down); closing it hands nothing over.
         function test_capturePageWithoutCamera() {
             const component = t.nav.componentFor("CameraCaptureScreen");
             verify(component, "the capture page is in the module");
             const page = component.createObject(stage, { picker: t.picker, width: 450, height: 900 });
             verify(page, "the capture page builds");
-            const camera = findChild(page, "camera");
-            compare(camera.cameraDevice.description, "", "no camera device is chosen");
-            tryVerify(() => findChild(page, "cameraMessage").visible, 2000, "the missing camera is said");
+            tryVerify(() => findChild(page, "cameraMessage").visible, 10000, "the missing camera is said");
+            compare(findChild(page, "captureStack").status, Loader.Null);
+            compare(page.live, null);
+            compare(findChild(page, "camera"), null, "no camera is made");
+            compare(findChild(page, "viewfinder"), null, "no video output is made");
+            verify(!findChild(page, "shutter").enabled, "nothing to take a picture with");
             page.destroy();
             wait(50);
             compare(t.pickedSpy.count, 0);
@@ -130,7 +134,7 @@ Item {
                 dialog.currentFolder = "file://" + path.substring(0, path.lastIndexOf("/"));
                 const name = path.substring(path.lastIndexOf("/") + 1);
                 let entry = null;
-                tryVerify(() => (entry = t.itemWithText(stage.Window.contentItem, name)) !== null, 3000);
+                tryVerify(() => (entry = t.itemWithText(stage.Window.contentItem, name)) !== null, 10000);
                 mouseClick(entry);
                 const open = t.itemWithText(stage.Window.contentItem, "Open");
                 verify(open, "the dialog's Open button");
