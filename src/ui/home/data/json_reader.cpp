@@ -14,6 +14,20 @@ namespace orvane {
 
 namespace {
 
+thread_local qint64 t_keyComparisons = 0;
+
+// A key in an object's index of its entries. Its comparisons are counted: they are the part of
+// reading that turns quadratic when the index degrades into a scan.
+struct IndexedKey {
+    QByteArray bytes;
+    friend bool operator==(const IndexedKey &a, const IndexedKey &b)
+    {
+        ++t_keyComparisons;
+        return a.bytes == b.bytes;
+    }
+    friend size_t qHash(const IndexedKey &key, size_t seed = 0) noexcept { return qHash(key.bytes, seed); }
+};
+
 // The text is translated into CBOR as it is read and the tree is built from that in one
 // go: inserting into a QCborMap looks each key up linearly, which makes a large object
 // quadratic. Objects and arrays are written with indefinite length, so an entry replaced
@@ -45,6 +59,7 @@ public:
     }
 
     QString error;
+    qint64 keys = 0;
 
 private:
     static constexpr int kMaxDepth = 256;
@@ -211,7 +226,7 @@ private:
             return true;
         }
         // Where each key's entry sits in the output, to cut it out when the key repeats.
-        QHash<QByteArray, std::pair<qsizetype, qsizetype>> entries;
+        QHash<IndexedKey, std::pair<qsizetype, qsizetype>> entries;
         for (;;) {
             skipSpace();
             if (m_p == m_end || *m_p != '"')
@@ -229,7 +244,8 @@ private:
             if (!readValue(depth + 1))
                 return false;
             const std::pair<qsizetype, qsizetype> entry{entryStart, m_out.size()};
-            QByteArray keyBytes(key->data(), qsizetype(key->size()));
+            IndexedKey keyBytes{QByteArray(key->data(), qsizetype(key->size()))};
+            ++keys;
             const auto it = entries.find(keyBytes);
             if (it == entries.end()) {
                 entries.insert(keyBytes, entry);
@@ -538,12 +554,16 @@ private:
 
 } // namespace
 
-std::optional<QCborValue> readJson(const QByteArray &text, QString *error, const std::atomic<bool> *cancel)
+std::optional<QCborValue> readJson(const QByteArray &text, QString *error, const std::atomic<bool> *cancel,
+                                   JsonReadCost *cost)
 {
+    const qint64 comparisonsBefore = t_keyComparisons;
     Reader reader(text, cancel);
     auto value = reader.document();
     if (!value && error)
         *error = reader.error;
+    if (cost)
+        *cost = {reader.keys, t_keyComparisons - comparisonsBefore};
     return value;
 }
 

@@ -16,7 +16,13 @@ namespace orvane {
 // UTF-8 (a leading byte-order mark is skipped). Numbers beyond the double range read as
 // ±infinity, numbers too small for it as 0. Time grows linearly with the text.
 // When cancel becomes true the reader stops early and returns nothing.
+// The work a read took, counted rather than timed so that a check of it holds on any machine.
+struct JsonReadCost {
+    qint64 keys = 0;           // object keys read
+    qint64 keyComparisons = 0; // key comparisons made to find repeated keys
+};
 [[nodiscard]] std::optional<QCborValue> readJson(const QByteArray &text, QString *error = nullptr,
-                                                 const std::atomic<bool> *cancel = nullptr);
+                                                 const std::atomic<bool> *cancel = nullptr,
+                                                 JsonReadCost *cost = nullptr);
 
 } // namespace orvane

@@ -20,8 +20,9 @@
 #include <QTest>
 #include <QThreadPool>
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 
 #include <cmath>
 #include <limits>
@@ -333,39 +334,39 @@ private slots:
                  QByteArray(R"([{"x":4,"y":[1,{"x":3}]}])"));
     }
 
-    // Reading grows with the size of an object, not with its square.
+    // Reading grows with the size of an object, not with its square: the key comparisons made
+    // to find repeated keys stay a few per key however large the object (a scan of the keys
+    // read so far makes hundreds per key at a thousand keys).
+    void readerIsLinearInKeys_data()
+    {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("repeated");
+        for (const int keys : {1000, 8000, 64000})
+            QTest::addRow("%d keys", keys) << keys << false;
+        QTest::addRow("8000 keys, each written twice") << 8000 << true;
+    }
+
     void readerIsLinearInKeys()
     {
-        const auto object = [](int keys) {
-            QByteArray text = "{";
+        QFETCH(int, keys);
+        QFETCH(bool, repeated);
+        QByteArray text = "{";
+        for (int pass = 0; pass < (repeated ? 2 : 1); ++pass) {
             for (int i = 0; i < keys; ++i)
-                text += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":" + QByteArray::number(i);
-            return text + "}";
-        };
-        const auto bestOfThree = [](const QByteArray &text) {
-            qint64 best = std::numeric_limits<qint64>::max();
-            for (int run = 0; run < 3; ++run) {
-                QElapsedTimer t;
-                t.start();
-                const auto v = readJson(text);
-                best = std::min(best, t.nsecsElapsed());
-                if (!v || v->toMap().isEmpty())
-                    return qint64(-1);
-            }
-            return best;
-        };
-        const QByteArray small = object(40000);
-        const QByteArray large = object(320000);
-        const qint64 smallNs = bestOfThree(small);
-        const qint64 largeNs = bestOfThree(large);
-        QVERIFY(smallNs > 0 && largeNs > 0);
-        // Eight times the keys: about eight times the time when linear (a little more as
-        // caches overflow), 64 times when quadratic.
-        QVERIFY2(
-            largeNs < 24 * smallNs,
-            qPrintable(QString("40k keys %1 ms, 320k keys %2 ms").arg(smallNs / 1e6).arg(largeNs / 1e6)));
-        const auto last = readJson(large)->toMap().value(QLatin1String("k319999"));
-        QCOMPARE(last.toInteger(), 319999);
+                text += (text.size() > 1 ? ",\"k" : "\"k") + QByteArray::number(i) +
+                        "\":" + QByteArray::number(i + pass);
+        }
+        text += "}";
+        JsonReadCost cost;
+        const auto value = readJson(text, nullptr, nullptr, &cost);
+        QVERIFY(value.has_value());
+        const QCborMap map = value->toMap();
+        QCOMPARE(map.size(), keys);
+        QCOMPARE(cost.keys, qint64(keys) * (repeated ? 2 : 1));
+        QVERIFY2(cost.keyComparisons <= 4 * cost.keys,
+                 qPrintable(QString("%1 comparisons for %2 keys").arg(cost.keyComparisons).arg(cost.keys)));
+        const QString lastKey = QStringLiteral("k%1").arg(keys - 1);
+        QCOMPARE(map.value(lastKey).toInteger(), qint64(keys - 1 + (repeated ? 1 : 0)));
     }
 
     // The reader agrees with Qt's own on the structure of the packaged document.
@@ -709,20 +710,33 @@ private slots:
                                            {"rating", 4.5},
                                            {"fees", 30},
                                            {"service", "12"}});
-        const QByteArray text =
-            document("[]", R"(["big.jpg"])", QJsonDocument(specialists).toJson(QJsonDocument::Compact));
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(decodeHomeDocument(text, HomeKey::All).ok);
-        const qint64 decodeMs = clock.elapsed();
-        const QString path = writeFixture(text);
+        const auto text = [&](const char *banner) {
+            return document("[]", QByteArray("[\"") + banner + "\"]",
+                            QJsonDocument(specialists).toJson(QJsonDocument::Compact));
+        };
+        const QString path = writeFixture(text("early.jpg"));
 
+        // Every pool thread held: the call must return without having read the file, which
+        // the file changed afterwards shows.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        QSemaphore gate;
+        QSemaphore held;
+        auto open = qScopeGuard([&] { gate.release(threads); });
+        for (int i = 0; i < threads; ++i)
+            pool->start([&] {
+                held.release();
+                gate.acquire();
+            });
+        QVERIFY(held.tryAcquire(threads, 30000));
         QTest::failOnWarning(QRegularExpression(".*"));
-        clock.restart();
         QVERIFY(applyCatalogueOption(path));
-        const qint64 callMs = clock.elapsed();
-        QVERIFY2(callMs * 4 < std::max<qint64>(decodeMs, 40),
-                 qPrintable(QString("call %1 ms, decode %2 ms").arg(callMs).arg(decodeMs)));
+        QFile later(path);
+        QVERIFY(later.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(later.write(text("big.jpg")) > 0);
+        later.close();
+        open.dismiss();
+        gate.release(threads);
         // A screen made now reads the file once the verdict is in.
         DashboardController state;
         QCOMPARE(state.documentPath(), path);
