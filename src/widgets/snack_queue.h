@@ -27,6 +27,8 @@ public:
     [[nodiscard]] QString text() const { return m_text; }
     [[nodiscard]] bool showing() const { return m_showing; }
     [[nodiscard]] int pendingCount() const { return static_cast<int>(m_pending.size()); }
+    // A dismissed message still sliding away; the next one waits for it.
+    [[nodiscard]] bool leaving() const { return m_leaving; }
     [[nodiscard]] int displayMs() const { return m_displayMs; }
     void setDisplayMs(int ms);
     [[nodiscard]] int exitMs() const { return m_exitMs; }

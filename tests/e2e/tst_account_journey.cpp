@@ -65,7 +65,7 @@ void TestAccountJourney::registerVerifyToHome()
     m_app.click("verifyButton");
     QTRY_VERIFY(m_app.find("VerifyScreen") && m_app.settled());
     QCOMPARE(m_app.nav()->count(), 5);
-    QTRY_VERIFY_WITH_TIMEOUT(m_app.find("HomeScreen") && m_app.settled(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app.find("HomeScreen") && m_app.settled(), 20000);
     QCOMPARE(m_app.nav()->count(), 1);
     QVERIFY(!m_app.find("VerifyScreen"));
     QVERIFY(!m_app.find("LoginScreen"));

@@ -370,7 +370,7 @@ static QQuickItem *walkTo(AppDriver &app, const QString &road)
     if (road == QLatin1String("register")) {
         app.reachLogin();
         app.click(app.find("registerLink"));
-        if (!QTest::qWaitFor([&] { return app.find("RegisterScreen") && app.settled(); }, 5000))
+        if (!QTest::qWaitFor([&] { return app.find("RegisterScreen") && app.settled(); }, 20000))
             return nullptr;
         return app.find("RegisterScreen");
     }
@@ -379,10 +379,10 @@ static QQuickItem *walkTo(AppDriver &app, const QString &road)
         return nullptr;
     if (road == QLatin1String("profile")) {
         app.click(app.find("barItem3"));
-        if (!QTest::qWaitFor([&] { return app.find("SettingsScreen"); }, 5000))
+        if (!QTest::qWaitFor([&] { return app.find("SettingsScreen"); }, 20000))
             return nullptr;
         app.click(app.find("profileRow"));
-        if (!QTest::qWaitFor([&] { return app.find("ProfileScreen") && app.settled(); }, 5000))
+        if (!QTest::qWaitFor([&] { return app.find("ProfileScreen") && app.settled(); }, 20000))
             return nullptr;
         return app.find("ProfileScreen");
     }
@@ -396,10 +396,10 @@ static QQuickItem *walkTo(AppDriver &app, const QString &road)
         if (!haircut)
             return nullptr;
         app.click(haircut);
-        if (!QTest::qWaitFor([&] { return app.find("ServiceListScreen") && app.settled(); }, 5000))
+        if (!QTest::qWaitFor([&] { return app.find("ServiceListScreen") && app.settled(); }, 20000))
             return nullptr;
         app.click(app.findAll("serviceTile", app.find("ServiceListScreen")).at(1));
-        if (!QTest::qWaitFor([&] { return app.find("ServiceDetailsScreen") && app.settled(); }, 5000))
+        if (!QTest::qWaitFor([&] { return app.find("ServiceDetailsScreen") && app.settled(); }, 20000))
             return nullptr;
         QQuickItem *details = app.find("ServiceDetailsScreen");
         if (road == QLatin1String("service"))
@@ -407,19 +407,19 @@ static QQuickItem *walkTo(AppDriver &app, const QString &road)
         const bool styles = road == QLatin1String("styles");
         app.click(app.find("viewAllButton", app.find(styles ? "stylesHeader" : "highlightsHeader", details)));
         const char *screen = styles ? "StyleListScreen" : "HighLightsListScreen";
-        if (!QTest::qWaitFor([&] { return app.find(screen) && app.settled(); }, 5000))
+        if (!QTest::qWaitFor([&] { return app.find(screen) && app.settled(); }, 20000))
             return nullptr;
         return app.find(screen);
     }
     app.click(app.find("barItem1"));
-    if (!QTest::qWaitFor([&] { return app.find("AppointmentScreen"); }, 5000))
+    if (!QTest::qWaitFor([&] { return app.find("AppointmentScreen"); }, 20000))
         return nullptr;
     QQuickItem *hub = app.find("AppointmentScreen");
     if (road == QLatin1String("hub"))
         return hub;
     if (road == QLatin1String("details")) {
         app.click(app.find("cardDate", app.findAll("pastCard", hub).constFirst()));
-        if (!QTest::qWaitFor([&] { return app.find("AppointmentDetailsScreen") && app.settled(); }, 5000))
+        if (!QTest::qWaitFor([&] { return app.find("AppointmentDetailsScreen") && app.settled(); }, 20000))
             return nullptr;
         // "Download Invoice" from the keyboard: its snack message stays up at the bottom.
         QQuickItem *details = app.find("AppointmentDetailsScreen");
@@ -431,20 +431,20 @@ static QQuickItem *walkTo(AppDriver &app, const QString &road)
                     QQuickItem *snack = app.find("snackSurface", details);
                     return snack && snack->y() == 0;
                 },
-                5000))
+                20000))
             return nullptr;
         return details;
     }
     if (road == QLatin1String("choose")) {
         app.click(app.find("bookAppointmentButton", hub));
-        if (!QTest::qWaitFor([&] { return app.find("SelectServiceScreen") && app.settled(); }, 5000))
+        if (!QTest::qWaitFor([&] { return app.find("SelectServiceScreen") && app.settled(); }, 20000))
             return nullptr;
         return app.find("SelectServiceScreen");
     }
     const bool current = road == QLatin1String("current");
     app.click(app.find("viewAll", app.find(current ? "currentHeader" : "pastHeader", hub)));
     const char *screen = current ? "CurrentAppointmentScreen" : "PastAppointmentScreen";
-    if (!QTest::qWaitFor([&] { return app.find(screen) && app.settled(); }, 5000))
+    if (!QTest::qWaitFor([&] { return app.find(screen) && app.settled(); }, 20000))
         return nullptr;
     return app.find(screen);
 }

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 Q_IMPORT_QML_PLUGIN(OrvaneSharedPlugin)
 
@@ -72,7 +74,13 @@ void TestLongSession::profileGalleryRound()
     // The gallery dialog, and Qt Quick's file dialog behind it in the window.
     QTRY_VERIFY(picker->property("dialog").value<QObject *>());
     QTRY_COMPARE(LiveObjects::count(isFileDialog), 1);
-    QTest::qWait(200);
+    // Escape reaches the dialog once it has opened (its opening transition over).
+    const auto opened = [this] {
+        const QList<QObject *> all = m_app.window()->findChildren<QObject *>();
+        return std::any_of(all.cbegin(), all.cend(),
+                           [](QObject *o) { return isFileDialog(o) && o->property("opened").toBool(); });
+    };
+    QTRY_VERIFY(opened());
     QTest::keyClick(m_app.window(), Qt::Key_Escape);
     QTRY_VERIFY(!picker->property("dialog").value<QObject *>());
     QVERIFY(m_app.find("ProfileScreen"));
@@ -150,10 +158,10 @@ void TestLongSession::stillWindowHandsBackRendererCaches()
     idle->setMinimumGapMs(0);
     QSignalSpy released(idle, &orvane::IdleGraphicsRelease::released);
     window->update();
-    QVERIFY(released.wait(3000));
+    QVERIFY(released.wait(20000));
     QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
     window->update();
-    QVERIFY(swapped.wait(3000));
+    QVERIFY(swapped.wait(20000));
     QCOMPARE(window->grabWindow(), before);
     m_app.stop();
 }

@@ -29,11 +29,13 @@ void AppDriver::start(QSize size)
     if (!size.isEmpty())
         m_window->resize(size);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    // The root loads behind the window's first frame.
-    QQuickItem *root = nullptr;
-    QTRY_VERIFY((root = m_window->findChild<QQuickItem *>(QStringLiteral("appRoot"))));
-    m_nav = root->property("navigator").value<orvane::Navigator *>();
-    QVERIFY(m_nav);
+    // The root loads behind the window's first frame, and its navigator is set after the root
+    // item exists: wait for the navigator itself.
+    const auto navigator = [this]() -> orvane::Navigator * {
+        const auto *root = m_window->findChild<QQuickItem *>(QStringLiteral("appRoot"));
+        return root ? root->property("navigator").value<orvane::Navigator *>() : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((m_nav = navigator()), 30000);
 }
 
 void AppDriver::stop()
@@ -134,7 +136,7 @@ void AppDriver::drain()
 
 void AppDriver::reachLogin()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(find("introSkip") && m_nav->count() == 1 && settled(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("introSkip") && m_nav->count() == 1 && settled(), 20000);
     click("introSkip");
     QTRY_VERIFY(find("introDone"));
     auto *introState = find("IntroScreen")->property("intro").value<QObject *>();
@@ -155,19 +157,19 @@ void AppDriver::reachHome()
 void AppDriver::reviewWithOnePicture()
 {
     click(find("barItem1"));
-    QTRY_VERIFY_WITH_TIMEOUT(find("AppointmentScreen"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("AppointmentScreen"), 20000);
     click(find("writeReviewsChip", findAll("pastCard").constFirst()));
-    QTRY_VERIFY_WITH_TIMEOUT(find("WriteReviewScreen") && settled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("WriteReviewScreen") && settled(), 20000);
     QQuickItem *page = find("WriteReviewScreen");
     click(find("addImageTile", page));
-    QTRY_VERIFY_WITH_TIMEOUT(find("PictureSourceSheet") && settled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("PictureSourceSheet") && settled(), 20000);
     click(find("galleryTile", find("PictureSourceSheet")));
-    QTRY_VERIFY_WITH_TIMEOUT(!find("PictureSourceSheet") && settled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!find("PictureSourceSheet") && settled(), 20000);
     auto *picker = qobject_cast<orvane::FakePicturePicker *>(page->property("picker").value<QObject *>());
     QVERIFY2(picker, "the review page has no fake picker (FakePickers off?)");
     static QTemporaryDir gallery;
     const QString file = gallery.filePath(QStringLiteral("signature.png"));
     QVERIFY(QFile::exists(file) || QFile::copy(QStringLiteral(":/assets/images/facial/signature.png"), file));
     picker->answer(file);
-    QTRY_COMPARE_WITH_TIMEOUT(findAll("reviewImageTile", page).size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(findAll("reviewImageTile", page).size(), 1, 20000);
 }

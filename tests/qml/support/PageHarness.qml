@@ -63,13 +63,13 @@ TestCase {
         harness.navigator.push(component, properties || {}, RouteKind.FadeThrough);
         const page = pageNamed(harness, objectName);
         waitForRendering(page);
-        tryVerify(() => deferredDone(page), 3000, "the page's deferred content is built");
+        tryVerify(() => deferredDone(page), 10000, "the page's deferred content is built");
         return { harness: harness, page: page };
     }
 
     function pageNamed(harness, objectName) {
         let page = null;
-        tryVerify(() => (page = findChild(harness, objectName)) !== null, 3000, objectName);
+        tryVerify(() => (page = findChild(harness, objectName)) !== null, 10000, objectName);
         return page;
     }
 
@@ -94,7 +94,7 @@ TestCase {
     function settle() {
         testCase.tryVerify(() => testCase.nav.phaseOf(testCase.nav.topRouteId) === Navigator.Active
                            && testCase.nav.count === testCase.nav.depth
-                           && testCase.deferredDone(testCase.topPage()), 3000);
+                           && testCase.deferredDone(testCase.topPage()), 10000);
     }
 
     // Whether every part of item built after the first frame is there.

@@ -44,7 +44,7 @@ Item {
             const page = findChild(root, data.pageName);
             if (data.button === "introDone") {
                 mouseClick(findChild(page, "introSkip"));
-                tryVerify(() => !page.intro.controlMoving && page.intro.currentPage === 2, 1000);
+                tryVerify(() => !page.intro.controlMoving && page.intro.currentPage === 2, 10000);
             }
             const button = findChild(page, data.button);
             mouseDoubleClickSequence(button);

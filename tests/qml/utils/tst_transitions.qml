@@ -53,20 +53,21 @@ Item {
             const belowHost = hostOf(root, below);
             const slot = host.page.parent;
             // Mid-way the page is as far in as the animation value says, linearly.
-            tryVerify(() => host.progress > 0.05 && host.progress < 0.95, 1000);
+            tryVerify(() => host.progress > 0.05 && host.progress < 0.95, 10000);
             fuzzyCompare(slot.x, data.dx * (1 - host.progress) * 450, 0.5);
             fuzzyCompare(slot.y, data.dy * (1 - host.progress) * 900, 0.5);
             compare(belowHost.page.parent.x, 0);
             compare(belowHost.page.parent.y, 0);
             verify(belowHost.visible);
-            tryVerify(() => nav.phaseOf(top) === Navigator.Active, 1000);
+            tryVerify(() => nav.phaseOf(top) === Navigator.Active, 10000);
+            // Measured from before the push, so a busy machine can only make it longer.
             verify(Date.now() - started >= 250);
             compare(slot.x, 0);
             verify(!belowHost.visible); // opaque route arrived: the page below is not painted
             // Popping slides it back out the way it came.
             nav.pop();
             verify(belowHost.visible);
-            tryVerify(() => host.progress < 0.5, 1000);
+            tryVerify(() => host.progress < 0.5, 10000);
             verify(data.dx === 0 || Math.sign(slot.x) === data.dx);
             verify(data.dy === 0 || Math.sign(slot.y) === data.dy);
             tryCompare(nav, "count", 1);
@@ -79,7 +80,7 @@ Item {
             tryVerify(() => nav.phaseOf(old) === Navigator.Active);
             const fresh = nav.pushReplacement(page, {}, RouteKind.SlideRight);
             verify(nav.contains(old));
-            tryVerify(() => !nav.contains(old), 1000);
+            tryVerify(() => !nav.contains(old), 10000);
             compare(nav.routeIds(), [fresh]);
         }
 
@@ -88,7 +89,7 @@ Item {
             const nav = root.navigator;
             const below = nav.push(page, {}, RouteKind.FadeThrough);
             const top = nav.pushSheet(sheet, {});
-            tryVerify(() => nav.phaseOf(top) === Navigator.Active, 1000);
+            tryVerify(() => nav.phaseOf(top) === Navigator.Active, 10000);
             verify(hostOf(root, below).visible);
             mouseClick(root, 200, 100); // on the barrier
             tryCompare(nav, "count", 1);

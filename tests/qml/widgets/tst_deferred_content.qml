@@ -51,7 +51,7 @@ Item {
             const page = createTemporaryObject(holder, root, { deferred: data.deferred });
             compare(root.built, data.deferred ? 0 : 1);
             compare(page.part.item === null, data.deferred);
-            tryVerify(() => page.part.item !== null, 2000);
+            tryVerify(() => page.part.item !== null, 10000);
             compare(root.built, 1);
             compare(page.part.item.parent, page.part);
             compare(page.part.implicitHeight, 120);

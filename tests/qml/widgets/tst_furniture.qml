@@ -63,8 +63,8 @@ Item {
         function test_pulseStartsTransparentAndPeaksAtTwoSeconds() {
             const button = createTemporaryObject(pulsing, stage);
             compare(button.arrowOpacity, 0);
-            tryVerify(() => button.arrowOpacity > 0.6, 3000, "nearly fully visible around 2 s");
-            tryVerify(() => button.arrowOpacity < 0.05, 3000, "transparent again near 4 s");
+            tryVerify(() => button.arrowOpacity > 0.6, 10000, "nearly fully visible around 2 s");
+            tryVerify(() => button.arrowOpacity < 0.05, 10000, "transparent again near 4 s");
         }
 
         function test_pulseClick() {
@@ -123,8 +123,8 @@ Item {
             compare(labelOf(2).text, "Notification");
             // Pills resize over the animation, not at once.
             verify(third.width < narrowBefore + 20);
-            tryVerify(() => third.width > narrowBefore + 50, 1000);
-            tryCompare(shrinking, "width", narrowBefore, 1000);
+            tryVerify(() => third.width > narrowBefore + 50, 10000);
+            tryCompare(shrinking, "width", narrowBefore, 10000);
             // Tapping the selected item calls back again with the same position.
             mouseClick(third);
             compare(spy.count, 2);
@@ -151,10 +151,10 @@ Item {
                 return near(c, blend(primary.r), blend(primary.g), blend(primary.b));
             };
             mousePress(cell, 4, cell.height / 2);
-            tryVerify(() => over(128, at()), 1000, "splash at alpha 128");
+            tryVerify(() => over(128, at()), 10000, "splash at alpha 128");
             // Released, the splash goes and the selected item's pill (alpha 38) stays.
             mouseRelease(cell, 4, cell.height / 2);
-            tryVerify(() => over(38, at()), 1000, "pill at alpha 38");
+            tryVerify(() => over(38, at()), 10000, "pill at alpha 38");
         }
 
         function test_listDragsByMouseAndStopsHard() {

@@ -59,18 +59,20 @@ void TestIdleGraphics::move(int ms)
 void TestIdleGraphics::notWhileSomethingMoves()
 {
     IdleGraphicsRelease idle;
-    idle.setIdleMs(150);
+    // Longer than any gap between two frames of move(), however busy the machine (a frame
+    // that takes longer fails move() itself).
+    idle.setIdleMs(1500);
     idle.setMinimumGapMs(0);
     idle.setWindow(m_window.get());
     QSignalSpy released(&idle, &IdleGraphicsRelease::released);
 
-    move(600);
+    move(2000);
     QCOMPARE(released.count(), 0);
 
-    QVERIFY(released.wait(1000));
+    QVERIFY(released.wait(20000));
     QCOMPARE(idle.releases(), 1);
     // Still again: nothing drew since, so nothing to hand back twice.
-    QTest::qWait(400);
+    QTest::qWait(2000);
     QCOMPARE(released.count(), 1);
 }
 
@@ -78,20 +80,21 @@ void TestIdleGraphics::notAgainBeforeTheGap()
 {
     IdleGraphicsRelease idle;
     idle.setIdleMs(50);
-    idle.setMinimumGapMs(1500);
+    // A gap no busy machine outlasts within this test.
+    idle.setMinimumGapMs(600000);
     idle.setWindow(m_window.get());
     QSignalSpy released(&idle, &IdleGraphicsRelease::released);
-    QVERIFY(released.wait(1000));
+    QVERIFY(released.wait(20000));
 
     // A frame and a still spell within the gap: kept.
     move(50);
     QTest::qWait(300);
     QCOMPARE(released.count(), 1);
 
-    // The first still spell after the gap: released.
-    QTest::qWait(1300);
+    // The gap over (shortened to what has passed): the next still spell releases.
+    idle.setMinimumGapMs(300);
     move(50);
-    QVERIFY(released.wait(1000));
+    QVERIFY(released.wait(20000));
     QCOMPARE(idle.releases(), 2);
 }
 

@@ -86,7 +86,7 @@ void TestUrlLauncher::refusedNumbers()
     QTest::ignoreMessage(QtDebugMsg, "Could not open the dialer.");
     launcher.openCaller(number);
     QSignalSpy failed(&launcher, &URLLauncherUtils::failed);
-    QVERIFY(failed.wait(1000));
+    QVERIFY(failed.wait(20000));
     // Refused before the platform is even asked.
     QVERIFY(fake.asked().isEmpty());
     QVERIFY(fake.opened().isEmpty());

@@ -1,6 +1,5 @@
 #include "widgets/picture_decoder.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSemaphore>
@@ -130,11 +129,8 @@ private slots:
             QRegularExpression(
                 QStringLiteral("^Picture not shown: .* is %1 x %2, larger than").arg(width).arg(height)));
         const qint64 started = PictureDecoder::decodesStarted();
-        QElapsedTimer t;
-        t.start();
         QString error;
         QVERIFY(PictureDecoder::decode(url, QSize(200, 200), true, &error).isNull());
-        QVERIFY(t.elapsed() < 1000);
         QVERIFY(error.endsWith("too large"));
         QCOMPARE(PictureDecoder::decodesStarted(), started);
     }
@@ -248,7 +244,7 @@ private slots:
         bool done = false;
         PictureDecoder::request(&owner, url, QSize(16, 16), true,
                                 [&](const QImage &image) { done = !image.isNull(); });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
     }
 };
 

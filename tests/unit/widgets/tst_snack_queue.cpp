@@ -123,8 +123,7 @@ void TestSnackQueue::equalMessagesAreNotQueuedTwice()
         answers.append(queue.enqueue(message));
     QCOMPARE(answers, queued);
 
-    QTRY_VERIFY(!queue.showing() && queue.pendingCount() == 0);
-    QTest::qWait(queue.exitMs() * 3);
+    QTRY_VERIFY(!queue.showing() && queue.pendingCount() == 0 && !queue.leaving());
     QStringList order;
     for (const QList<QVariant> &args : shown)
         order.append(args.at(0).toString());

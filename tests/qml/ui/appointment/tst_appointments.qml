@@ -46,7 +46,7 @@ Item {
             tc.harness = createTemporaryObject(harnessComponent, stage);
             tc.harness.navigator.push(screens()[which], {}, RouteKind.FadeThrough);
             let page = null;
-            tryVerify(() => (page = findChild(tc.harness, objectName)) !== null, 3000, objectName);
+            tryVerify(() => (page = findChild(tc.harness, objectName)) !== null, 10000, objectName);
             settled();
             waitForRendering(page);
             return page;
@@ -54,7 +54,7 @@ Item {
 
         function settled() {
             const nav = tc.harness.navigator;
-            tryVerify(() => nav.phaseOf(nav.topRouteId) === Navigator.Active, 3000);
+            tryVerify(() => nav.phaseOf(nav.topRouteId) === Navigator.Active, 10000);
         }
 
         // The depth of the stack and the kind of route that brought the top page.
@@ -90,7 +90,7 @@ Item {
 
         function topPageNamed(objectName) {
             let page = null;
-            tryVerify(() => (page = findChild(tc.harness, objectName)) !== null, 3000, objectName);
+            tryVerify(() => (page = findChild(tc.harness, objectName)) !== null, 10000, objectName);
             settled();
             return page;
         }
@@ -438,12 +438,12 @@ Item {
             tryVerify(() => bar.showing);
             const barTop = page.height - bar.height;
             // Up by the message's height: what was in view stays in view.
-            tryVerify(() => Math.abs(bottom() - (before - bar.height)) < 0.5, 2000, `${bottom()} up from ${before}`);
+            tryVerify(() => Math.abs(bottom() - (before - bar.height)) < 0.5, 10000, `${bottom()} up from ${before}`);
             if (before <= page.height)
                 verify(bottom() <= barTop + 0.5, `${bottom()} above ${barTop}`);
             bar.queue.dismiss();
             tryVerify(() => !bar.showing);
-            tryVerify(() => Math.abs(bottom() - before) < 0.5, 2000, `back at ${before}: ${bottom()}`);
+            tryVerify(() => Math.abs(bottom() - before) < 0.5, 10000, `back at ${before}: ${bottom()}`);
         }
 
         function test_downloadIntoUnwritableFolder() {
@@ -479,17 +479,17 @@ Item {
                 mouseWheel(hub.page, hub.width / 2, hub.height / 2, 0, -240);
             else
                 mouseDrag(hub.page, hub.width / 2, hub.height - 100, 0, -300);
-            tryCompare(button, "scale", 0, 2000);
+            tryCompare(button, "scale", 0, 10000);
             compare(button.opacity, 0);
             verify(!button.visible);
             verify(hub.page.contentY > 0);
             // A small scroll back up: full size again.
-            tryCompare(hub.page, "moving", false, 5000);
+            tryCompare(hub.page, "moving", false, 10000);
             if (data.wheel)
                 mouseWheel(hub.page, hub.width / 2, hub.height / 2, 0, 120);
             else
                 mouseDrag(hub.page, hub.width / 2, 300, 0, 40);
-            tryCompare(button, "scale", 1, 2000);
+            tryCompare(button, "scale", 1, 10000);
             compare(button.opacity, 1);
             verify(button.visible);
         }
@@ -498,12 +498,12 @@ Item {
             const hub = open("hub", "AppointmentScreen");
             // Hiding, interrupted part way by a scroll up: it turns back from where it was.
             hub.runBookButton(ScrollDirectionTracker.Reverse);
-            tryVerify(() => hub.buttonValue < 0.8 && hub.buttonValue > 0.2, 1000);
+            tryVerify(() => hub.buttonValue < 0.8 && hub.buttonValue > 0.2, 10000);
             hub.runBookButton(ScrollDirectionTracker.Forward);
             const turnedAt = hub.buttonValue;
             verify(turnedAt > 0.1 && turnedAt < 0.9, "turned at " + turnedAt);
-            tryVerify(() => hub.buttonValue > turnedAt, 1000);
-            tryCompare(hub, "buttonValue", 1, 1000);
+            tryVerify(() => hub.buttonValue > turnedAt, 10000);
+            tryCompare(hub, "buttonValue", 1, 10000);
             // Idle changes nothing.
             hub.runBookButton(ScrollDirectionTracker.Idle);
             compare(hub.buttonValue, 1);
@@ -591,7 +591,7 @@ Item {
                     ++changes;
                 last = buttons[0].arrowOpacity;
                 return changes >= 3;
-            }, 3000);
+            }, 10000);
             verify(!apart, "the three arrows pulse in step");
         }
 

@@ -61,7 +61,7 @@ Item {
         function openForm(width) {
             Catalogue.documentPath = fixture("three_arrivals");
             const opened = open(bookPage, {}, "BookAppointmentScreen", width);
-            tryVerify(() => opened.page.controller.loaded, 3000);
+            tryVerify(() => opened.page.controller.loaded, 10000);
             waitForRendering(opened.page);
             return opened;
         }
@@ -72,7 +72,7 @@ Item {
 
         function settled(harness) {
             const nav = harness.navigator;
-            tryVerify(() => nav.phaseOf(nav.topRouteId) === Navigator.Active, 2000);
+            tryVerify(() => nav.phaseOf(nav.topRouteId) === Navigator.Active, 10000);
         }
 
         function test_bookingFormTexts() {
@@ -238,7 +238,7 @@ Item {
             // The promo arrow pulses: its opacity changes over time, up to 0.8.
             const arrow = findChild(page, "promoArrow");
             const first = arrow.opacity;
-            tryVerify(() => Math.abs(arrow.opacity - first) > 0.05, 3000);
+            tryVerify(() => Math.abs(arrow.opacity - first) > 0.05, 10000);
             verify(arrow.opacity <= 0.8);
         }
 
@@ -262,7 +262,7 @@ Item {
             verify(sheet.height <= opened.harness.height * 9 / 16 + 0.5);
             // A tap on the barrier closes it and leaves the summary as it was.
             mouseClick(opened.harness, 10, 10);
-            tryVerify(() => findChild(opened.harness, data.sheet) === null, 2000);
+            tryVerify(() => findChild(opened.harness, data.sheet) === null, 10000);
             compare(opened.harness.navigator.depth, 1);
         }
 
@@ -277,7 +277,7 @@ Item {
             wait(100);
             verify(findChild(opened.harness, "SelectPaymentScreen") !== null);
             mouseDrag(band, 20, 30, 0, sheet.height * 0.7, Qt.LeftButton, Qt.NoModifier, 40);
-            tryVerify(() => findChild(opened.harness, "SelectPaymentScreen") === null, 2000);
+            tryVerify(() => findChild(opened.harness, "SelectPaymentScreen") === null, 10000);
         }
 
         function test_payLeadsByOption_data() {
@@ -309,12 +309,12 @@ Item {
             // The result covers the sheet and the summary; back shows the sheet as it was.
             verify(!sheet.visible || !sheet.parent.visible);
             opened.harness.navigator.back();
-            tryVerify(() => findChild(opened.harness, data.screen) === null, 2000);
+            tryVerify(() => findChild(opened.harness, data.screen) === null, 10000);
             compare(visibleNamed(sheet, "paymentOption").map(o => o.on), on);
 
             // Closed and opened again, nothing is chosen.
             opened.harness.navigator.back();
-            tryVerify(() => findChild(opened.harness, "SelectPaymentScreen") === null, 2000);
+            tryVerify(() => findChild(opened.harness, "SelectPaymentScreen") === null, 10000);
             tap(findChild(opened.page, "proceedToPay"));
             sheet = pageNamed(opened.harness, "SelectPaymentScreen");
             compare(sheet.controller.selectedOption, -1);
@@ -342,7 +342,7 @@ Item {
                 keyClick(ch);
             compare(field.text, data.typed);
             tap(visibleNamed(sheet, data.via)[0]);
-            tryVerify(() => findChild(opened.harness, "CouponCodeScreen") === null, 2000);
+            tryVerify(() => findChild(opened.harness, "CouponCodeScreen") === null, 10000);
             // Nothing on the summary changed.
             compare(findChild(opened.page, "totalPayRow").amount, "$ 30");
             compare(findChild(opened.page, "discountRow").amount, "$ 20");
@@ -406,27 +406,27 @@ Item {
             harness.navigator.push(harness.navigator.componentFor("AppointmentSuccessScreen"), {}, RouteKind.FadeThrough);
             const page = pageNamed(harness, "AppointmentSuccessScreen");
             const confetti = page.confetti;
-            tryVerify(() => confetti.particleCount > 0, 2000);
+            tryVerify(() => confetti.particleCount > 0, 10000);
             verify(confetti.active);
             // Covered by another page: it stops; back again: it goes on.
             harness.navigator.push(paymentPage, {}, RouteKind.SlideRight);
             settled(harness);
-            tryVerify(() => !confetti.active, 2000);
+            tryVerify(() => !confetti.active, 10000);
             const count = confetti.particleCount;
             wait(200);
             compare(confetti.particleCount, count);
             harness.navigator.back();
-            tryVerify(() => confetti.active, 2000);
+            tryVerify(() => confetti.active, 10000);
             const steps = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'stepped' }", confetti);
             steps.target = confetti;
-            tryVerify(() => steps.count > 3, 2000);
+            tryVerify(() => steps.count > 3, 10000);
         }
 
         function test_confettiIsDrawn() {
             const harness = createTemporaryObject(harnessComponent, window, { width: 450 });
             harness.navigator.push(harness.navigator.componentFor("AppointmentSuccessScreen"), {}, RouteKind.FadeThrough);
             const page = pageNamed(harness, "AppointmentSuccessScreen");
-            tryVerify(() => page.confetti.particleCount > 40, 5000, "particles: " + page.confetti.particleCount);
+            tryVerify(() => page.confetti.particleCount > 40, 10000, "particles: " + page.confetti.particleCount);
             page.confetti.running = false;
             waitForRendering(page);
             const shown = grabImage(page);
@@ -471,7 +471,7 @@ Item {
             pageNamed(opened.harness, "SpecialistDetailsScreen");
             settled(opened.harness);
             opened.harness.navigator.back();
-            tryVerify(() => findChild(opened.harness, "SpecialistDetailsScreen") === null, 2000);
+            tryVerify(() => findChild(opened.harness, "SpecialistDetailsScreen") === null, 10000);
             compare(page.controller.selectedSlot, 5);
             tap(findChild(page, "formAction"));
             verify(pageNamed(opened.harness, "PaymentScreen"));

@@ -23,7 +23,7 @@ Item {
         function openList(file, width) {
             Catalogue.documentPath = file ? fixture(file) : "";
             const opened = open(listPage, {}, "ArrivalListScreen", width);
-            tryVerify(() => opened.page.listState.loaded, 3000);
+            tryVerify(() => opened.page.listState.loaded, 10000);
             waitForRendering(opened.page);
             return opened;
         }
@@ -141,7 +141,7 @@ Item {
             compare(dotOpacity(dots[0]), 1);
             fuzzyCompare(dotOpacity(dots[1]), 0.4, 1e-6);
             mouseClick(dots[4]);
-            tryCompare(details, "currentIndex", 4, 2000);
+            tryCompare(details, "currentIndex", 4, 10000);
             tryVerify(() => !details.carousel.controller.animating);
             compare(details.carousel.controller.position, 4);
             compare(dotOpacity(dots[4]), 1);
@@ -155,7 +155,7 @@ Item {
             const carousel = details.carousel;
             carousel.autoPlayInterval = 150;
             carousel.autoPlayAnimationDuration = 60;
-            tryCompare(details, "currentIndex", 2, 3000);
+            tryCompare(details, "currentIndex", 2, 10000);
             carousel.autoPlay = false;
             tryVerify(() => !carousel.controller.animating);
             const spy = createTemporaryObject(spyComponent, details, { target: details, signalName: "pictureTapped" });
@@ -165,7 +165,7 @@ Item {
 
             carousel.controller.jumpToPage(7);
             carousel.autoPlay = true;
-            tryCompare(details, "currentIndex", 0, 3000);
+            tryCompare(details, "currentIndex", 0, 10000);
             verify(carousel.controller.position > 7.5);
         }
 

@@ -33,9 +33,9 @@ Item {
             harness.navigator.push(dashboardPage, {}, RouteKind.FadeThrough);
             let dashboard = null;
             tryVerify(() => (dashboard = findChild(harness, "DashboardScreen")) !== null);
-            tryVerify(() => dashboard.dashboardState.loaded, 3000);
+            tryVerify(() => dashboard.dashboardState.loaded, 10000);
             // Cards are built between frames once the lists are stored.
-            tryVerify(() => visibleChildrenNamed(dashboard, "cardLoader").every(l => l.status === Loader.Ready), 3000);
+            tryVerify(() => visibleChildrenNamed(dashboard, "cardLoader").every(l => l.status === Loader.Ready), 10000);
             return { harness: harness, dashboard: dashboard };
         }
 
@@ -50,7 +50,7 @@ Item {
 
         function pageNamed(harness, objectName) {
             let page = null;
-            tryVerify(() => (page = findChild(harness, objectName)) !== null, 3000, objectName);
+            tryVerify(() => (page = findChild(harness, objectName)) !== null, 10000, objectName);
             return page;
         }
 
@@ -92,7 +92,7 @@ Item {
             }
             compare(findChild(findChild(dashboard, "specialistHeader"), "sectionTitle").text, "Hair Specialist");
             compare(findChild(findChild(dashboard, "arrivalHeader"), "sectionTitle").text, "New Arrivals");
-            tryVerify(() => dashboard.dashboardState.loaded, 3000);
+            tryVerify(() => dashboard.dashboardState.loaded, 10000);
         }
 
         function test_packagedDocument() {
@@ -121,7 +121,7 @@ Item {
             // The last row, at the bottom of a tall page, is built when it is scrolled to.
             page.contentY = page.contentHeight - page.height;
             const last = () => tiles().find(t => t.title === "Category 2999");
-            tryVerify(() => last() !== undefined, 3000);
+            tryVerify(() => last() !== undefined, 10000);
             verify(tiles().length < 60, "tiles created: " + tiles().length);
             // It is on screen, in its row of the whole grid.
             const lastRow = Math.ceil(3000 / 3) - 1;

@@ -24,7 +24,7 @@ Item {
             Catalogue.documentPath = fixture("three_arrivals");
             const opened = open(listPage, { title: title },
                                 "SpecialistListScreen", width);
-            tryVerify(() => opened.page.listState.loaded, 3000);
+            tryVerify(() => opened.page.listState.loaded, 10000);
             waitForRendering(opened.page);
             return opened;
         }

@@ -44,8 +44,8 @@ Item {
             // Hidden while the skip runs: invisible and inert, keeping its place.
             compare(control("introSkip").opacity, 0);
             verify(!control("introSkip").enabled);
-            tryCompare(intro.intro, "currentPage", 2, 1000);
-            tryVerify(() => !intro.intro.controlMoving, 1000);
+            tryCompare(intro.intro, "currentPage", 2, 10000);
+            tryVerify(() => !intro.intro.controlMoving, 10000);
             verify(control("introDone").visible);
             verify(!control("introNext").visible);
             compare(control("introSkip").opacity, 0);
@@ -54,7 +54,7 @@ Item {
         function test_nextMovesOnePageAndIsInertWhileMoving() {
             mouseClick(control("introNext"));
             mouseClick(control("introNext")); // ignored: the first change still runs
-            tryVerify(() => !intro.intro.controlMoving, 1000);
+            tryVerify(() => !intro.intro.controlMoving, 10000);
             compare(intro.intro.currentPage, 1);
             fuzzyCompare(intro.intro.position, 1, 0.001);
         }
@@ -63,7 +63,7 @@ Item {
             compare(findChild(intro, "introDot0").width, 22);
             compare(findChild(intro, "introDot1").width, 10);
             mouseClick(control("introNext"));
-            tryVerify(() => !intro.intro.controlMoving, 1000);
+            tryVerify(() => !intro.intro.controlMoving, 10000);
             compare(findChild(intro, "introDot0").width, 10);
             compare(findChild(intro, "introDot1").width, 22);
         }
@@ -98,7 +98,7 @@ Item {
             verify(intro.intro.controlMoving);
             const pager = findChild(intro, "introPager");
             mouseDrag(pager, 100, 300, 300, 0, Qt.LeftButton, Qt.NoModifier, 10);
-            tryVerify(() => !intro.intro.controlMoving && !pager.moving, 2000);
+            tryVerify(() => !intro.intro.controlMoving && !pager.moving, 10000);
             compare(intro.intro.currentPage, 0);
             fuzzyCompare(intro.intro.position, 0, 0.001);
             verify(control("introSkip").enabled);
@@ -106,17 +106,17 @@ Item {
 
         function test_swipeBackFromLastPageBringsSkipAndNext() {
             mouseClick(control("introSkip"));
-            tryVerify(() => !intro.intro.controlMoving && intro.intro.currentPage === 2, 1000);
+            tryVerify(() => !intro.intro.controlMoving && intro.intro.currentPage === 2, 10000);
             const pager = findChild(intro, "introPager");
             mouseDrag(pager, 100, 300, 300, 0, Qt.LeftButton, Qt.NoModifier, 10);
-            tryCompare(intro.intro, "currentPage", 1, 2000);
+            tryCompare(intro.intro, "currentPage", 1, 10000);
             verify(control("introNext").visible);
             compare(control("introSkip").opacity, 1);
         }
 
         function test_doneOpensLoginAboveIntroduction() {
             mouseClick(control("introSkip"));
-            tryVerify(() => !intro.intro.controlMoving && intro.intro.currentPage === 2, 1000);
+            tryVerify(() => !intro.intro.controlMoving && intro.intro.currentPage === 2, 10000);
             mouseClick(control("introDone"));
             tryVerify(() => findChild(root, "LoginScreen") !== null);
             compare(root.navigator.depth, 2);

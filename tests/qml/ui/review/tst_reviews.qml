@@ -35,7 +35,7 @@ Item {
                 const e = sorted();
                 return e.length < 2 ? -1 : e[1].y - e[0].y - e[0].height;
             };
-            tryVerify(() => gap() === 16, 5000, "the first two entries 16 apart");
+            tryVerify(() => gap() === 16, 10000, "the first two entries 16 apart");
             const entries = sorted();
             compare(entries[0].y, 0);
             compare(entries[1].y - entries[0].y - entries[0].height, 16);

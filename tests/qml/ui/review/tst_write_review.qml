@@ -40,7 +40,7 @@ Item {
             const nav = tc.harness.navigator;
             nav.push(nav.componentFor("WriteReviewScreen"), {}, RouteKind.FadeThrough);
             let page = null;
-            tryVerify(() => (page = findChild(tc.harness, "WriteReviewScreen")) !== null, 3000);
+            tryVerify(() => (page = findChild(tc.harness, "WriteReviewScreen")) !== null, 10000);
             settled();
             waitForRendering(page);
             return page;
@@ -48,7 +48,7 @@ Item {
 
         function settled() {
             const nav = tc.harness.navigator;
-            tryVerify(() => nav.phaseOf(nav.topRouteId) === Navigator.Active, 3000);
+            tryVerify(() => nav.phaseOf(nav.topRouteId) === Navigator.Active, 10000);
         }
 
         function tap(item) {
@@ -83,10 +83,10 @@ Item {
             const requests = page.picker.requests.length;
             tap(findChild(page, "addImageTile"));
             let sheet = null;
-            tryVerify(() => (sheet = findChild(tc.harness, "PictureSourceSheet")) !== null, 3000);
+            tryVerify(() => (sheet = findChild(tc.harness, "PictureSourceSheet")) !== null, 10000);
             settled();
             tap(findChild(sheet, "galleryTile"));
-            tryVerify(() => findChild(tc.harness, "PictureSourceSheet") === null, 3000);
+            tryVerify(() => findChild(tc.harness, "PictureSourceSheet") === null, 10000);
             settled();
             compare(page.picker.requests.length, requests + 1);
             compare(page.picker.requests[requests], PicturePicker.Gallery);
@@ -445,7 +445,7 @@ Item {
             compare(tileSources(page), [tc.files[0]]);
             findChild(page, "addImageTile").forceActiveFocus(Qt.TabFocusReason);
             keyClick(Qt.Key_Return);
-            tryVerify(() => findChild(tc.harness, "PictureSourceSheet") !== null, 3000);
+            tryVerify(() => findChild(tc.harness, "PictureSourceSheet") !== null, 10000);
         }
     }
 }

@@ -34,7 +34,7 @@ Item {
         }
 
         function waitActive(harness, page) {
-            tryVerify(() => harness.navigator.phaseOf(page.routeId) === Navigator.Active, 3000);
+            tryVerify(() => harness.navigator.phaseOf(page.routeId) === Navigator.Active, 10000);
             waitForRendering(page);
         }
 
@@ -86,7 +86,7 @@ Item {
         function openDetails() {
             Catalogue.documentPath = localFixture();
             const opened = open(detailsPage, { title: "Bob Cut" }, "ServiceDetailsScreen");
-            tryVerify(() => opened.page.details.loaded, 3000);
+            tryVerify(() => opened.page.details.loaded, 10000);
             waitActive(opened.harness, opened.page);
             return opened;
         }
@@ -187,7 +187,7 @@ Item {
             verify(thumbnails.indexOf("https://img.youtube.com/vi/K-L1PNLLLFw/0.jpg") >= 0, thumbnails);
             // It advances by itself every 3 s and wraps from the fourth back to the first.
             carousel.controller.jumpToPage(3);
-            tryCompare(carousel, "currentIndex", 0, 5000);
+            tryCompare(carousel, "currentIndex", 0, 10000);
         }
 
         // Choosing: no strip before a choice; the chosen tile filled and turning; one choice
@@ -195,7 +195,7 @@ Item {
         function openChoice() {
             Catalogue.documentPath = localFixture();
             const opened = open(choicePage, {}, "SelectServiceScreen");
-            tryVerify(() => opened.page.choice.loaded, 3000);
+            tryVerify(() => opened.page.choice.loaded, 10000);
             waitActive(opened.harness, opened.page);
             return opened;
         }
@@ -244,15 +244,15 @@ Item {
             verify(!filled(tilesOf(page, 0)[1]));
             verify(filled(tilesOf(page, 1)[1]));
             const turning = findChild(tilesOf(page, 1)[1], "servicePicture");
-            tryVerify(() => turning.rotation > 30 && turning.rotation < 330, 600);
+            tryVerify(() => turning.rotation > 30 && turning.rotation < 330, 10000);
             compare(findChild(tilesOf(page, 0)[1], "servicePicture").rotation, 0);
-            tryCompare(turning, "rotation", 360, 2000);
+            tryCompare(turning, "rotation", 360, 10000);
 
             // A second tap keeps the choice and turns it once more.
             mouseClick(tilesOf(page, 1)[1]);
             verify(filled(tilesOf(page, 1)[1]));
-            tryVerify(() => turning.rotation > 0 && turning.rotation < 360, 600);
-            tryCompare(turning, "rotation", 360, 2000);
+            tryVerify(() => turning.rotation > 0 && turning.rotation < 360, 10000);
+            tryCompare(turning, "rotation", 360, 10000);
             compare(page.choice.selectedCategory, 1);
         }
 
@@ -271,7 +271,7 @@ Item {
         function test_choiceTilesBuiltNearTheView() {
             Catalogue.documentPath = Qt.resolvedUrl("../../support/fixtures/many_services.json").toString();
             const opened = open(choicePage, {}, "SelectServiceScreen");
-            tryVerify(() => opened.page.choice.loaded, 3000);
+            tryVerify(() => opened.page.choice.loaded, 10000);
             waitActive(opened.harness, opened.page);
             const page = opened.page;
             const list = findChild(page, "categoryCards");
@@ -304,7 +304,7 @@ Item {
             // (The list builds the cards beside the one it jumps to a moment later.)
             const toEnd = () => {
                 list.positionViewAtEnd();
-                tryVerify(() => card() !== undefined, 3000);
+                tryVerify(() => card() !== undefined, 10000);
                 list.positionViewAtEnd();
                 waitForRendering(page);
             };
@@ -335,7 +335,7 @@ Item {
             useDesktop(true);
             Catalogue.documentPath = localFixture();
             const opened = open(choicePage, {}, "SelectServiceScreen", 1300);
-            tryVerify(() => opened.page.choice.loaded, 3000);
+            tryVerify(() => opened.page.choice.loaded, 10000);
             waitForRendering(opened.page);
             compare(rowsOf(tilesOf(opened.page, 0)), [4, 3]);
             const tile = tilesOf(opened.page, 0)[0];

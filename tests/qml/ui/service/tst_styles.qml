@@ -38,7 +38,7 @@ Item {
         }
 
         function waitActive(harness, page) {
-            tryVerify(() => harness.navigator.phaseOf(page.routeId) === Navigator.Active, 3000);
+            tryVerify(() => harness.navigator.phaseOf(page.routeId) === Navigator.Active, 10000);
             waitForRendering(page);
         }
 
@@ -159,7 +159,7 @@ Item {
             } else {
                 mouseWheel(carousel, carousel.width / 2, y, 0, data.forward ? -120 : 120);
             }
-            tryVerify(() => !carousel.controller.animating && !carousel.controller.dragging, 3000);
+            tryVerify(() => !carousel.controller.animating && !carousel.controller.dragging, 10000);
             compare(carousel.currentIndex, data.expected);
             // The shown picture sits centred, whole.
             const pictures = visibleNamed(carousel, "galleryPicture")
@@ -188,7 +188,7 @@ Item {
             waitActive(harness, page);
             const picture = visibleNamed(page.carousel, "galleryPicture")
                 .filter(p => Math.abs(p.mapToItem(page.carousel, 0, 0).x) < 1)[0];
-            tryVerify(() => picture.ready, 3000);
+            tryVerify(() => picture.ready, 10000);
             // The box is the page's; the picture sits in it at the expected size, centred.
             const rect = picture.paintedRect;
             fuzzyCompare(rect.width, data.drawn.width, 1);

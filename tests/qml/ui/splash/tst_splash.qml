@@ -19,6 +19,8 @@ Item {
         Component { id: otherPage; AppPage { objectName: "other" } }
 
         function test_showsLogoAndSpinnerThenIntroductionAfterThreeSeconds() {
+            // Measured from before the splash exists, so a busy machine can only make it longer.
+            const started = Date.now();
             const root = createTemporaryObject(rootComponent, stage);
             const splash = findChild(root, "SplashScreen");
             verify(findChild(splash, "splashLogo"));
@@ -27,12 +29,11 @@ Item {
             const timer = findChild(splash, "splashTimer");
             compare(timer.interval, 3000);
             verify(!timer.repeat);
-            const started = Date.now();
-            tryVerify(() => findChild(root, "IntroScreen") !== null, 5000);
-            verify(Date.now() - started >= 2500);
+            tryVerify(() => findChild(root, "IntroScreen") !== null, 20000);
+            verify(Date.now() - started >= 2800);
             // The introduction slides in from the left edge.
             const host = findChild(root, "IntroScreen").parent;
-            tryVerify(() => host.x < 0 || root.navigator.count === 1, 400);
+            tryVerify(() => host.x < 0 || root.navigator.count === 1, 10000);
             // Then the splash screen is gone from the stack: back leaves the app.
             tryCompare(root.navigator, "count", 1);
             compare(findChild(root, "SplashScreen"), null);

@@ -25,10 +25,19 @@ Item {
         function test_artFadesInOrIsThereAtOnce() {
             const root = createTemporaryObject(rootComponent, stage);
             const samples = [];
+            const settledArt = () => ["backdropHair", "backdropCutter"].every(name => {
+                const art = findChild(root, name);
+                return art !== null && art.status === Image.Ready && art.opacity === 1;
+            });
+            // Frames from the first one on, until the art has settled (the bound only ends a
+            // test that would otherwise never end).
             const started = Date.now();
-            // Frames from the first one on, until the art has surely settled.
-            while (Date.now() - started < 1500) {
+            for (;;) {
+                const done = settledArt();
                 samples.push(grabImage(stage));
+                if (done)
+                    break;
+                verify(Date.now() - started < 60000, "the art never settled");
                 wait(1);
             }
             const settled = samples[samples.length - 1];

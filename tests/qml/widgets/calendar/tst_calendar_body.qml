@@ -58,7 +58,7 @@ Item {
             const view = findChild(body, "calendarPager");
             const shown = view.controller.currentPage;
             verify(view.itemAtIndex(shown), "the week shown is built at once");
-            tryVerify(() => view.itemAtIndex(shown - 1) && view.itemAtIndex(shown + 1), 1000,
+            tryVerify(() => view.itemAtIndex(shown - 1) && view.itemAtIndex(shown + 1), 10000,
                       "the neighbour weeks come ready on their own");
             compare(findChild(view.itemAtIndex(shown + 1), "bodyDay").height, 52);
             verify(!view.itemAtIndex(shown + 2), "a week two away is not built");
@@ -75,11 +75,11 @@ Item {
             body.maxHeight = 200;
             // The box grows over 200 ms; the rows take their share of the bound at once.
             verify(box.height < 200);
-            tryCompare(box, "height", 200, 1000);
+            tryCompare(box, "height", 200, 10000);
             compare(firstDayCell(body).height, 184);
 
             body.maxHeight = Infinity;
-            tryCompare(box, "height", 68, 1000);
+            tryCompare(box, "height", 68, 10000);
             compare(firstDayCell(body).height, 52);
         }
 

@@ -80,8 +80,8 @@ Item {
 
         function settle(calendar) {
             const view = pager(calendar);
-            tryVerify(() => !view.moving && !view.flicking, 3000);
-            tryVerify(() => Math.abs(view.controller.page - Math.round(view.controller.page)) < 1e-6, 3000);
+            tryVerify(() => !view.moving && !view.flicking, 10000);
+            tryVerify(() => Math.abs(view.controller.page - Math.round(view.controller.page)) < 1e-6, 10000);
         }
 
         function findCells(item, found) {
@@ -318,9 +318,9 @@ Item {
             compare(findChild(oldCell, "cellNumber").color, Style.colorPrimary);
             verify(circle(newCell).color.a < 1);
             verify(circle(oldCell).color.a > 0);
-            tryVerify(() => circle(newCell).color.a > 0 && circle(newCell).color.a < 1, 1000, "fading in");
-            tryCompare(circle(newCell), "color", Style.colorPrimary, 1000);
-            tryCompare(circle(oldCell).color, "a", 0, 1000);
+            tryVerify(() => circle(newCell).color.a > 0 && circle(newCell).color.a < 1, 10000, "fading in");
+            tryCompare(circle(newCell), "color", Style.colorPrimary, 10000);
+            tryCompare(circle(oldCell).color, "a", 0, 10000);
         }
 
         function test_titleFollowsFocusAcrossTheYearEnd() {
@@ -337,7 +337,7 @@ Item {
 
             // Turning on: the new focused day, 7 January, is in January.
             mouseClick(findChild(calendar, "calendarRightChevron"));
-            tryVerify(() => title(calendar) === "Jan 2027", 2000);
+            tryVerify(() => title(calendar) === "Jan 2027", 10000);
             compare(iso(turnedSpy.signalArguments[0][0]), iso(local(2027, 1, 7)));
         }
 

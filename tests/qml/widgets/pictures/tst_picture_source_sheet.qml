@@ -88,7 +88,7 @@ Item {
             compare(t.picker.requests, [data.source]);
             // Closing began at the tap, before any answer: the asking page is current again.
             verify(t.nav.isCurrent(t.page.routeId));
-            tryVerify(() => findChild(t.root, "PictureSourceSheet") === null, 2000);
+            tryVerify(() => findChild(t.root, "PictureSourceSheet") === null, 10000);
             compare(t.topPage(), t.page);
             compare(t.pickedSpy.count, 0);
             compare(t.nothingSpy.count, 0);
@@ -100,7 +100,7 @@ Item {
             compare(t.sheet.Window.activeFocusItem.objectName, "galleryTile");
             keyClick(Qt.Key_Space);
             compare(t.picker.requests, [PicturePicker.Gallery]);
-            tryVerify(() => findChild(t.root, "PictureSourceSheet") === null, 2000);
+            tryVerify(() => findChild(t.root, "PictureSourceSheet") === null, 10000);
         }
 
         function test_closingOtherwisePicksNothing_data() {
@@ -118,7 +118,7 @@ Item {
                 mouseDrag(findChild(t.sheet, "sheetBand"), 20, 30, 0, t.sheet.height * 0.7, Qt.LeftButton, Qt.NoModifier, 40);
             else
                 keyClick(Qt.Key_Escape);
-            tryVerify(() => findChild(t.root, "PictureSourceSheet") === null, 2000);
+            tryVerify(() => findChild(t.root, "PictureSourceSheet") === null, 10000);
             compare(t.topPage(), t.page);
             compare(t.picker.requests, []);
         }

@@ -406,7 +406,7 @@ void TestInvoice::repeatedTapsMakeOneDownload()
     }
     QTRY_VERIFY(!snacks.showing());
     QCOMPARE(messagesOf(shown, snacks), messages);
-    QTest::qWait(snacks.exitMs() * 3); // the last one has slid away
+    QTRY_VERIFY(!snacks.leaving()); // the last one has slid away
     shown.clear();
     QCOMPARE(writers.back()->download(&snacks, opening), writable);
     QCOMPARE(shown.size(), 1);

@@ -254,7 +254,7 @@ private slots:
         ServiceDetailsController kept;
         QSignalSpy done(&kept, &HomeDataController::loadFinished);
         kept.dummyDataLoad();
-        QVERIFY(done.wait(5000));
+        QVERIFY(done.wait(20000));
         QVERIFY(kept.specialists()->rowCount() > 0);
     }
 };

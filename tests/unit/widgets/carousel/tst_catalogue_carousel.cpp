@@ -150,7 +150,7 @@ private slots:
         QVERIFY(!c.autoPlayActive());
         c.setAutoPlay(true);
         QVERIFY(c.autoPlayActive());
-        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 3, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 3, 20000);
         QCOMPARE(changed.at(0).at(0).toInt(), 1);
         QCOMPARE(changed.at(1).at(0).toInt(), 2);
         QCOMPARE(changed.at(2).at(0).toInt(), 0);
