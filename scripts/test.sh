@@ -17,6 +17,19 @@ if command -v ninja >/dev/null 2>&1; then GENERATOR=(-G Ninja); fi
 BUILD_DIR="${ORVANE_BUILD_DIR:-build}"
 SECONDS=0
 step() { printf '== %s (at %d:%02d)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
+# Each suite's CTest output, for the ten slowest tests printed at the end, pass or fail.
+LOGS="$(mktemp -d)"
+FINDINGS="$(mktemp -d)"
+slowest() {
+    for suite in normal sanitized; do
+        if [ -s "$LOGS/$suite.log" ]; then
+            echo "== the ten slowest tests of the $suite suite"
+            bash "$ROOT/scripts/slowest-tests.sh" "$LOGS/$suite.log" 10 || true
+        fi
+    done
+    rm -rf "$LOGS" "$FINDINGS"
+}
+trap slowest EXIT
 
 bash scripts/setup.sh
 
@@ -26,7 +39,7 @@ step "lint"
 bash scripts/lint.sh
 step "normal suite"
 (cd "$BUILD_DIR" &&
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$JOBS")
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$JOBS") | tee "$LOGS/normal.log"
 
 step "fuzz run of the catalogue reader (60 s)"
 FUZZ_DIR="${ORVANE_FUZZ_BUILD_DIR:-build-fuzz}"
@@ -35,8 +48,6 @@ if [ ! -f "$FUZZ_DIR/CMakeCache.txt" ]; then
         -DORVANE_FUZZ=ON -DORVANE_BUILD_TESTS=OFF
 fi
 cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target fuzz_home_document
-FINDINGS="$(mktemp -d)"
-trap 'rm -rf "$FINDINGS"' EXIT
 # New inputs go to a scratch folder; the committed seeds stay as they are. A fixed seed makes a
 # finding reproducible from the log.
 "$FUZZ_DIR/tests/fuzz/fuzz_home_document" -seed=1 -max_total_time=60 -max_len=65536 -print_final_stats=1 \
@@ -63,5 +74,5 @@ step "sanitized suite"
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:intercept_tls_get_addr=0" \
     LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900 -j"$JOBS")
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900 -j"$JOBS") | tee "$LOGS/sanitized.log"
 step "done"
