@@ -267,8 +267,11 @@ Item {
             verify(!dialog.opened);
             compare(tc.harness.backs, 0);
             compare(topRoute().depth, 1);
-            compare(visibleNamed(page, "currentCard").length, cardsBefore);
-            compare(list ? list.count : cardsBefore, countBefore);
+            // A list's delegates come and go with its layout; its model says what is listed.
+            if (list)
+                compare(list.count, countBefore);
+            else
+                compare(visibleNamed(page, "currentCard").length, cardsBefore);
             // With the dialog gone, back is the page's again.
             if (data.screen === "current") {
                 keyClick(Qt.Key_Escape);
