@@ -21,8 +21,9 @@ Q_LOGGING_CATEGORY(lcApp, "orvane.app", QtInfoMsg)
 
 int main(int argc, char *argv[])
 {
-    // --help and --version need no window system: they are answered before one is asked for.
-    if (orvane::asksOnlyForText(argc, argv)) {
+    // The whole command line is judged before a window system is asked for: help, version and
+    // mistakes are answered in any terminal, with or without a display.
+    if (!orvane::commandLineRunsApp(argc, argv, orvane::commandLineEnvironment())) {
         QCoreApplication app(argc, argv);
         orvane::setAboutData();
         return orvane::printCommandLineResult(
@@ -32,7 +33,6 @@ int main(int argc, char *argv[])
     orvane::prepareWebEngine();
     QGuiApplication app(argc, argv);
     orvane::setAboutData();
-    // Qt's own options (-platform and the like) are gone from arguments() by now.
     const orvane::CommandLine options =
         orvane::parseCommandLine(QCoreApplication::arguments(), orvane::commandLineEnvironment());
     if (options.action == orvane::CommandLine::Action::Exit)

@@ -5,8 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
-#include <cstring>
 
 namespace orvane {
 
@@ -27,6 +28,18 @@ QString environmentHelp()
         "                                  otherwise).\n");
 }
 
+// Qt's options that take a value and those that stand alone, as the application objects and the
+// platform plugins read them (with one dash or two; "-style=NAME" too).
+constexpr std::array kQtOptionsWithValue{"platform",        "platformpluginpath",
+                                         "platformtheme",   "plugin",
+                                         "qwindowgeometry", "qwindowtitle",
+                                         "qwindowicon",     "geometry",
+                                         "title",           "icon",
+                                         "session",         "style",
+                                         "display",         "name",
+                                         "visual",          "qmljsdebugger"};
+constexpr std::array kQtFlags{"reverse", "testability", "nograb", "dograb"};
+
 CommandLine failure(const QString &message, const QString &usage)
 {
     CommandLine result;
@@ -38,7 +51,10 @@ CommandLine failure(const QString &message, const QString &usage)
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments, const QHash<QString, QString> &environment)
+namespace {
+
+// The rule, with or without the texts: without them it needs no application object.
+CommandLine judge(const QStringList &arguments, const QHash<QString, QString> &environment, bool withTexts)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -64,14 +80,16 @@ CommandLine parseCommandLine(const QStringList &arguments, const QHash<QString, 
 
     // Made only when printed: a normal start never formats it. It names the program as it is
     // installed, not by the path it was started from.
-    const auto usage = [&parser] {
+    const auto usage = [&parser, withTexts] {
+        if (!withTexts)
+            return QString();
         QString help = parser.helpText();
         const QString program = QCoreApplication::arguments().value(0);
         if (const qsizetype at = program.isEmpty() ? -1 : help.indexOf(program); at >= 0)
             help.replace(at, program.size(), QStringLiteral("orvane"));
         return help + QLatin1Char('\n') + environmentHelp();
     };
-    if (!parser.parse(arguments))
+    if (!parser.parse(withoutQtOptions(arguments)))
         return failure(parser.errorText(), usage());
     if (!parser.positionalArguments().isEmpty())
         return failure(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
@@ -86,8 +104,9 @@ CommandLine parseCommandLine(const QStringList &arguments, const QHash<QString, 
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Exit;
-        result.out = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                   QStringLiteral(ORVANE_VERSION));
+        if (withTexts)
+            result.out = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                       QStringLiteral(ORVANE_VERSION));
         return result;
     }
 
@@ -119,6 +138,39 @@ CommandLine parseCommandLine(const QStringList &arguments, const QHash<QString, 
     return result;
 }
 
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments, const QHash<QString, QString> &environment)
+{
+    return judge(arguments, environment, true);
+}
+
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            kept.append(argument);
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        const QString bare = equals < 0 ? name : name.left(equals);
+        const auto is = [&bare](const char *option) { return bare == QLatin1String(option); };
+        if (std::any_of(kQtOptionsWithValue.begin(), kQtOptionsWithValue.end(), is)) {
+            // "-platform NAME" takes the next argument; "-style=NAME" holds its own.
+            if (equals < 0)
+                ++i;
+            continue;
+        }
+        if (equals < 0 && std::any_of(kQtFlags.begin(), kQtFlags.end(), is))
+            continue;
+        kept.append(argument);
+    }
+    return kept;
+}
+
 QHash<QString, QString> commandLineEnvironment()
 {
     QHash<QString, QString> environment;
@@ -129,15 +181,12 @@ QHash<QString, QString> commandLineEnvironment()
     return environment;
 }
 
-bool asksOnlyForText(int argc, const char *const *argv)
+bool commandLineRunsApp(int argc, const char *const *argv, const QHash<QString, QString> &environment)
 {
-    for (int i = 1; i < argc; ++i) {
-        for (const char *flag : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], flag) == 0)
-                return true;
-        }
-    }
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return judge(arguments, environment, false).action == CommandLine::Action::Run;
 }
 
 int printCommandLineResult(const CommandLine &result)

@@ -29,18 +29,23 @@ struct CommandLine {
 inline constexpr const char *kCatalogueVariable = "ORVANE_CATALOGUE";
 inline constexpr const char *kLocaleVariable = "ORVANE_LOCALE";
 
-// arguments as QCoreApplication::arguments() gives them (the program first, Qt's own options
-// already taken out); environment holds the variables above that are set. Needs an application
-// object (the usage names the program).
+// arguments as QCoreApplication::arguments() or argv give them (the program first); Qt's own
+// options (withoutQtOptions()) are let through. environment holds the variables above that are
+// set. Needs an application object (the usage names the program).
 [[nodiscard]] CommandLine parseCommandLine(const QStringList &arguments,
                                            const QHash<QString, QString> &environment);
+
+// arguments without the options that Qt's application objects take for themselves (-platform,
+// -style, -qwindowgeometry and the like, with their values), in any of the forms Qt reads.
+[[nodiscard]] QStringList withoutQtOptions(const QStringList &arguments);
 
 // The variables of parseCommandLine() that are set in this process.
 [[nodiscard]] QHash<QString, QString> commandLineEnvironment();
 
-// Whether the arguments ask only for text (--help, --version and their short forms), which needs
-// no window system: the caller can answer with a QCoreApplication.
-[[nodiscard]] bool asksOnlyForText(int argc, const char *const *argv);
+// Whether the whole command line lets the app run. Needs no application object, so that help,
+// version and mistakes are answered with a QCoreApplication, without a window system.
+[[nodiscard]] bool commandLineRunsApp(int argc, const char *const *argv,
+                                      const QHash<QString, QString> &environment);
 
 // Prints the result's texts; returns the status to leave with when the app is not to run.
 int printCommandLineResult(const CommandLine &result);

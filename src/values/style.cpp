@@ -121,6 +121,16 @@ QString Style::plainText(const QString &text)
     return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
 }
 
+QString Style::leadAndBoldRun(const QString &lead, const QString &value, int pixelSize)
+{
+    QString html = lead.toHtmlEscaped();
+    if (!value.isEmpty())
+        html += QStringLiteral("<span style=\"font-size:%1px; font-weight:700\">%2</span>")
+                    .arg(pixelSize)
+                    .arg(value.toHtmlEscaped());
+    return html;
+}
+
 QColor Style::withAlpha(const QColor &color, int alpha)
 {
     QColor c = color;

@@ -145,6 +145,9 @@ public:
     Q_INVOKABLE static QColor withAlpha(const QColor &color, int alpha);
     // What a screen reader reads of a text that may be rich: tags and entities gone, blanks folded.
     Q_INVOKABLE static QString plainText(const QString &text);
+    // Rich text of a lead followed by a value in a bold run of pixelSize (none when the value is
+    // empty). Both are taken as plain text and escaped: neither can become markup.
+    Q_INVOKABLE static QString leadAndBoldRun(const QString &lead, const QString &value, int pixelSize);
 
 private:
     TextStyle *m_bold;

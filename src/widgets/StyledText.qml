@@ -19,6 +19,9 @@ Text {
     font.letterSpacing: root.textStyle ? root.textStyle.letterSpacing : 0
     // A delegate torn down with its list may no longer see the singleton.
     color: Style ? Style.resolveColor(root.textStyle, root.textColor) : "transparent"
+    // Most texts come from outside (the catalogue, the user): never read as markup. A fixed text
+    // that needs a styled run sets its format and escapes what it embeds.
+    textFormat: Text.PlainText
 
     // Every text a person reads is read out too (a control's own texts are not: the control
     // carries its name).

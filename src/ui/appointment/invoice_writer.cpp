@@ -2,9 +2,11 @@
 
 #include "values/style.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
@@ -38,9 +40,44 @@ bool nameTaken(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+// Per appointment, until when a download tap is the same download again. Shared by every writer
+// of the appointment: the hub shows several cards of one appointment, and its details page
+// another writer.
+QHash<QString, QDeadlineTimer> &downloadsSettling()
+{
+    static QHash<QString, QDeadlineTimer> settling;
+    return settling;
+}
+
 } // namespace
 
-InvoiceWriter::InvoiceWriter(QObject *parent) : QObject(parent), m_folder(defaultFolder()) {}
+InvoiceWriter::InvoiceWriter(QObject *parent) : QObject(parent), m_folder(defaultFolder())
+{
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(kSettleMs);
+    connect(&m_settleTimer, &QTimer::timeout, this, &InvoiceWriter::busyChanged);
+}
+
+bool InvoiceWriter::busy() const
+{
+    auto &settling = downloadsSettling();
+    const auto it = settling.constFind(m_record.appointmentId);
+    if (it == settling.cend())
+        return false;
+    if (!it->hasExpired())
+        return true;
+    settling.erase(it);
+    return false;
+}
+
+void InvoiceWriter::setSettleMs(int ms)
+{
+    ms = qMax(0, ms);
+    if (m_settleTimer.interval() == ms)
+        return;
+    m_settleTimer.setInterval(ms);
+    emit settleMsChanged();
+}
 
 void InvoiceWriter::setFolder(const QString &folder)
 {
@@ -91,16 +128,23 @@ bool InvoiceWriter::save()
 
 bool InvoiceWriter::download(SnackQueue *snacks, const QString &opening)
 {
-    if (!snacks)
-        return save();
-    const QString tag = snackTag(m_record.appointmentId);
-    // Quick repeated taps: the first download's messages are still up, so this is the same one.
-    if (snacks->holds(tag))
+    // Quick repeated taps: the first download is still being written or has only just ended,
+    // or its messages are still up, so this is the same one.
+    const QString id = m_record.appointmentId;
+    const QString tag = snackTag(id);
+    if (busy() || (snacks && snacks->holds(tag)))
         return false;
-    if (!opening.isEmpty())
+    downloadsSettling().insert(id, QDeadlineTimer(QDeadlineTimer::Forever));
+    m_settleTimer.stop();
+    emit busyChanged();
+    if (snacks && !opening.isEmpty())
         snacks->enqueue(opening, tag);
     const bool written = save();
-    snacks->enqueue(m_message, tag);
+    if (snacks)
+        snacks->enqueue(m_message, tag);
+    // The settle runs from the end of the writing.
+    downloadsSettling().insert(id, QDeadlineTimer(m_settleTimer.interval()));
+    m_settleTimer.start();
     return written;
 }
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSizeF>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class QPainter;
@@ -27,7 +28,13 @@ class InvoiceWriter : public QObject {
     // What the last save tells the customer: the file's name and folder, or that the folder
     // cannot be written.
     Q_PROPERTY(QString message READ message NOTIFY saved)
+    // True while this appointment's invoice is being downloaded and for settleMs after, whichever
+    // writer (card or details page) downloads it; a download then saves and says nothing. Only
+    // the writer that downloaded notifies.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(int settleMs READ settleMs WRITE setSettleMs NOTIFY settleMsChanged)
 public:
+    static constexpr int kSettleMs = 2000;
     static constexpr auto kFolderVariable = "ORVANE_DOWNLOADS_DIR";
 
     explicit InvoiceWriter(QObject *parent = nullptr);
@@ -38,14 +45,17 @@ public:
     void setRecord(const AppointmentRecord &record);
     [[nodiscard]] QString savedPath() const { return m_savedPath; }
     [[nodiscard]] QString message() const { return m_message; }
+    [[nodiscard]] bool busy() const;
+    [[nodiscard]] int settleMs() const { return m_settleTimer.interval(); }
+    void setSettleMs(int ms);
 
     // Writes the record's invoice; true when a file was written.
     Q_INVOKABLE bool save();
     bool write(const Invoice &invoice);
     // A download the customer asked for: the opening message (if any), the file, then the
-    // message of how it went, on the page's snack bar. While this invoice's messages are still
-    // showing or waiting there, a tap is the same download again: it writes and queues nothing
-    // and returns false.
+    // message of how it went, on the page's snack bar. One download per appointment at a time:
+    // while busy, or while this invoice's messages are still showing or waiting there, a tap is
+    // the same download again: it writes and queues nothing and returns false.
     Q_INVOKABLE bool download(orvane::SnackQueue *snacks, const QString &opening = QString());
 
     [[nodiscard]] static QString defaultFolder();
@@ -62,6 +72,8 @@ signals:
     void folderChanged();
     void recordChanged();
     void saved();
+    void busyChanged();
+    void settleMsChanged();
 
 private:
     void finish(const QString &path, const QString &message);
@@ -70,6 +82,7 @@ private:
     AppointmentRecord m_record = AppointmentRecord::sample();
     QString m_savedPath;
     QString m_message;
+    QTimer m_settleTimer;
 };
 
 } // namespace orvane

@@ -18,8 +18,8 @@ AppPage {
         pictureName: qsTr("Booking confirmed")
         heading: qsTr("Appointment Booked \nSuccessfully!")
         firstMessage: qsTr("Our specialists will provide you service. Please be available on time.")
-        secondMessage: qsTr("Your service id is ") + "<span style=\"font-size:%1px; font-weight:700\">%2</span>"
-            .arg(Style.boldLargeTextStyle.size).arg("H568695")
+        secondMessage: qsTr("Your service id is ")
+        secondValue: "H568695"
     }
 
     // Over everything, from the top centre of the body; it may fly past the sides.

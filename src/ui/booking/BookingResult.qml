@@ -11,8 +11,10 @@ Item {
     required property string pictureName
     required property string heading
     required property string firstMessage
-    // Rich text: the success screen's message has a bold run.
+    // Plain texts: the second message, then a value shown in a bold run after it (the success
+    // screen's service id).
     required property string secondMessage
+    property string secondValue
     readonly property Item body: body
 
     StandardAppBar {
@@ -81,8 +83,9 @@ Item {
                 topPadding: Style.spacingTiny
                 textStyle: Style.mediumTextStyle
                 textColor: Style.colorAccent
+                // Both parts are escaped into the rich text, so neither can become markup.
                 textFormat: Text.RichText
-                text: root.secondMessage
+                text: Style.leadAndBoldRun(root.secondMessage, root.secondValue, Style.boldLargeTextStyle.size)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
             }

@@ -87,6 +87,7 @@ Item {
             width: weekday.cellWidth
             height: weekday.cellHeight
             text: CalendarFormatter.weekdayShort(weekday.day)
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: DaysOfWeekStyle.font

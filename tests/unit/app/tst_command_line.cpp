@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 using orvane::CommandLine;
@@ -78,6 +80,23 @@ private slots:
                                            << "Unexpected argument 'home.json'." << none << none << none;
         QTest::newRow("--help after a bad option") << QStringList{"--bogus", "--help"} << QStringList{} << 2
                                                    << "Unknown option 'bogus'." << none << none << none;
+        // Qt's own options pass, with their values, in the forms Qt reads.
+        QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen", "--layout", "phone"}
+                                             << QStringList{} << -1 << none << none << "phone" << none;
+        QTest::newRow("--platform and -style=") << QStringList{"--platform", "offscreen", "-style=Basic"}
+                                                << QStringList{} << -1 << none << none << none << none;
+        QTest::newRow("-style NAME, -qwindowgeometry, -reverse")
+            << QStringList{"-style", "Basic", "-qwindowgeometry", "400x800+0+0", "-reverse"} << QStringList{}
+            << -1 << none << none << none << none;
+        QTest::newRow("a Qt option's value is not an argument")
+            << QStringList{"-qwindowtitle", "home.json", "--catalogue", "/c.json"} << QStringList{} << -1
+            << none << "/c.json" << none << none;
+        QTest::newRow("a bad option beside Qt's")
+            << QStringList{"-platform", "offscreen", "--bogus"} << QStringList{} << 2
+            << "Unknown option 'bogus'." << none << none << none;
+        QTest::newRow("a Qt flag does not take a value")
+            << QStringList{"-reverse", "home.json"} << QStringList{} << 2
+            << "Unexpected argument 'home.json'." << none << none << none;
     }
 
     void cases()
@@ -121,23 +140,36 @@ private slots:
         }
     }
 
-    void textOnlyRequests_data()
+    // The same rule before any application object exists: whether the app runs at all.
+    void runsTheApp_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("textOnly");
-        QTest::newRow("nothing") << QStringList{} << false;
-        QTest::newRow("--help") << QStringList{"--help"} << true;
-        QTest::newRow("-h after an option") << QStringList{"--layout", "phone", "-h"} << true;
-        QTest::newRow("--version") << QStringList{"--version"} << true;
-        QTest::newRow("-v") << QStringList{"-v"} << true;
-        QTest::newRow("a catalogue") << QStringList{"--catalogue", "x.json"} << false;
-        QTest::newRow("--helper is not --help") << QStringList{"--helper"} << false;
+        QTest::addColumn<QStringList>("environment"); // NAME=value
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("nothing") << QStringList{} << QStringList{} << true;
+        QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << false;
+        QTest::newRow("-h after an option")
+            << QStringList{"--layout", "phone", "-h"} << QStringList{} << false;
+        QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << false;
+        QTest::newRow("a catalogue") << QStringList{"--catalogue", "x.json"} << QStringList{} << true;
+        QTest::newRow("--helper is not --help") << QStringList{"--helper"} << QStringList{} << false;
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << QStringList{} << false;
+        QTest::newRow("--layout tablet") << QStringList{"--layout", "tablet"} << QStringList{} << false;
+        QTest::newRow("an extra argument") << QStringList{"home.json"} << QStringList{} << false;
+        QTest::newRow("Qt's options")
+            << QStringList{"-platform", "offscreen", "-style", "Basic"} << QStringList{} << true;
+        QTest::newRow("a bad variable is only warned about")
+            << QStringList{} << QStringList{"ORVANE_LAYOUT=tablet"} << true;
     }
 
-    void textOnlyRequests()
+    void runsTheApp()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, textOnly);
+        QFETCH(QStringList, environment);
+        QFETCH(bool, runs);
+        QHash<QString, QString> variables;
+        for (const QString &pair : environment)
+            variables.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
         arguments.prepend(QStringLiteral("orvane"));
         std::vector<QByteArray> bytes;
         bytes.reserve(arguments.size());
@@ -147,7 +179,56 @@ private slots:
         argv.reserve(bytes.size());
         for (const QByteArray &b : bytes)
             argv.push_back(b.constData());
-        QCOMPARE(orvane::asksOnlyForText(int(argv.size()), argv.data()), textOnly);
+        QCOMPARE(orvane::commandLineRunsApp(int(argv.size()), argv.data(), variables), runs);
+    }
+
+    // The built app in a terminal without any display: it answers and leaves, it never aborts.
+    void withoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString usage = QStringLiteral("Usage: orvane [options]");
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QString()
+                                 << QStringLiteral("orvane: Unknown option 'bogus'.\n");
+        QTest::newRow("a bad option after Qt's")
+            << QStringList{"-style", "Basic", "--bogus"} << 2 << QString()
+            << QStringLiteral("orvane: Unknown option 'bogus'.\n");
+        QTest::newRow("--layout tablet") << QStringList{"--layout", "tablet"} << 2 << QString()
+                                         << QStringLiteral("orvane: --layout takes phone or desktop");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << 0
+                                   << QStringLiteral("Orvane " ORVANE_TEST_VERSION "\n") << QString();
+    }
+
+    void withoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QLatin1String(name));
+        QProcess app;
+        app.setProcessEnvironment(environment);
+        app.start(QStringLiteral(ORVANE_APP_BINARY), arguments);
+        QVERIFY2(app.waitForFinished(120000), qPrintable(app.errorString()));
+        const QString printedOut = QString::fromLocal8Bit(app.readAllStandardOutput());
+        const QString printedErr = QString::fromLocal8Bit(app.readAllStandardError());
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), exitCode);
+        if (exitCode == 0) {
+            QVERIFY2(printedOut.contains(out), qPrintable(printedOut));
+            QVERIFY2(printedErr.isEmpty(), qPrintable(printedErr));
+        } else {
+            // What is wrong, then the usage, and nothing on the standard output.
+            QVERIFY2(printedErr.startsWith(err), qPrintable(printedErr));
+            QVERIFY2(printedErr.contains(QLatin1String("Usage: orvane [options]")), qPrintable(printedErr));
+            QVERIFY2(printedOut.isEmpty(), qPrintable(printedOut));
+        }
     }
 };
 

@@ -75,6 +75,7 @@ Item {
             objectName: "cellNumber"
             anchors.centerIn: parent
             text: look.dayText
+            textFormat: Text.PlainText
             color: look.textColor
             font: look.font
             Accessible.ignored: true

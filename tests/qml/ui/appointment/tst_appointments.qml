@@ -107,8 +107,12 @@ Item {
             mouseClick(item);
         }
 
+        // A folder of its own, and a short settle after each download, over once an earlier
+        // test's download of the same appointment has settled.
         function freshDownloads(writer) {
             writer.folder = writer.folder + "/run-" + Date.now() + "-" + Math.floor(Math.random() * 1e6);
+            writer.settleMs = 50;
+            tryCompare(writer, "busy", false, 10000);
         }
 
         function test_hubSections() {
@@ -352,9 +356,11 @@ Item {
             // The file and the folder it went into.
             tryCompare(bar, "text", "Invoice saved as invoice-859685.pdf in " + card.invoice.folder);
             verify(card.invoice.savedPath.endsWith("/invoice-859685.pdf"));
-            // Again once the messages have gone: a new name, the earlier file stays.
+            // Again once the messages have gone and the download has settled: a new name, the
+            // earlier file stays.
             bar.queue.dismiss();
             tryCompare(bar, "showing", false);
+            tryCompare(card.invoice, "busy", false, 10000);
             tap(findChild(card, "downloadButton"));
             tryCompare(bar, "text", "Download Starting...");
             bar.queue.dismiss();
@@ -404,7 +410,9 @@ Item {
             compare(queue.pendingCount, 0);
             compare(shown.signalArguments.map(args => args[0]), expected);
 
-            // Gone: the next tap is a new download, under the next free name.
+            // Gone and settled: the next tap is a new download, under the next free name.
+            for (const owner of owners)
+                tryCompare(owner.invoice, "busy", false, 10000);
             tap(findChild(owners[0], data.button));
             compare(savesCount(), 2);
             verify(owners[0].invoice.savedPath.endsWith("/invoice-859685 (2).pdf"), owners[0].invoice.savedPath);

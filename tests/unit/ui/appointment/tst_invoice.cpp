@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
@@ -219,6 +220,8 @@ private slots:
     void invoiceAgreesWithTheDetailsPage();
     void repeatedTapsMakeOneDownload_data();
     void repeatedTapsMakeOneDownload();
+    void oneDownloadPerSettle_data();
+    void oneDownloadPerSettle();
     void namesNeverOverwrite();
     void fileNames_data();
     void fileNames();
@@ -331,6 +334,7 @@ void TestInvoice::invoiceAgreesWithTheDetailsPage()
     QVERIFY(writer);
     QTemporaryDir downloads;
     writer->setFolder(downloads.path());
+    writer->setSettleMs(0); // the rows download one appointment one after another
     QVERIFY(QMetaObject::invokeMethod(page.get(), "downloadInvoice"));
     QVERIFY2(!writer->savedPath().isEmpty(), qPrintable(writer->message()));
     const QStringList lines = paymentLines(writer->savedPath());
@@ -385,6 +389,7 @@ void TestInvoice::repeatedTapsMakeOneDownload()
     for (int i = 0; i < cards; ++i) {
         writers.push_back(std::make_unique<InvoiceWriter>());
         writers.back()->setFolder(folder);
+        writers.back()->setSettleMs(0); // here only the messages hold taps back
     }
     const auto invoices = [&] {
         return writable ? QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files) : QStringList();
@@ -414,6 +419,71 @@ void TestInvoice::repeatedTapsMakeOneDownload()
     QVERIFY(snacks.holds(InvoiceWriter::snackTag(QStringLiteral("859685"))));
     if (writable)
         QCOMPARE(invoices(), (QStringList{"invoice-859685 (2).pdf", "invoice-859685.pdf"}));
+}
+
+void TestInvoice::oneDownloadPerSettle_data()
+{
+    QTest::addColumn<QString>("appointmentId"); // one per row: the settle outlives a row
+    QTest::addColumn<int>("settleMs");
+    QTest::addColumn<bool>("afterTheSettle"); // each tap waits for the settle to end
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("five quick taps") << "100001" << 600000 << false << QStringList{"invoice-100001.pdf"};
+    QTest::newRow("each tap after the settle")
+        << "100002" << 1 << true
+        << QStringList{"invoice-100002 (2).pdf", "invoice-100002 (3).pdf", "invoice-100002 (4).pdf",
+                       "invoice-100002 (5).pdf", "invoice-100002.pdf"};
+}
+
+// One download per appointment at a time, whichever of its writers is tapped, even once its
+// messages are gone: taps within the settle after a download save and say nothing.
+void TestInvoice::oneDownloadPerSettle()
+{
+    QFETCH(QString, appointmentId);
+    QFETCH(int, settleMs);
+    QFETCH(bool, afterTheSettle);
+    QFETCH(QStringList, files);
+
+    QTemporaryDir downloads;
+    AppointmentRecord record = AppointmentRecord::sample();
+    record.appointmentId = appointmentId;
+    // A card and the details page of the same appointment.
+    InvoiceWriter card;
+    InvoiceWriter details;
+    for (InvoiceWriter *writer : {&card, &details}) {
+        writer->setFolder(downloads.path());
+        writer->setRecord(record);
+        writer->setSettleMs(settleMs);
+    }
+    SnackQueue snacks;
+    snacks.setDisplayMs(60000);
+    snacks.setExitMs(10);
+    QSignalSpy shown(&snacks, &SnackQueue::shown);
+
+    for (int tap = 0; tap < 5; ++tap) {
+        if (afterTheSettle)
+            QTRY_VERIFY_WITH_TIMEOUT(!card.busy() && !details.busy(), 30000);
+        QCOMPARE((tap % 2 ? details : card).download(&snacks), tap == 0 || afterTheSettle);
+        if (!afterTheSettle) {
+            QVERIFY(card.busy());
+            QVERIFY(details.busy());
+        }
+        // Every message is dismissed: only the settle can hold the next tap back.
+        while (snacks.showing() || snacks.pendingCount() > 0) {
+            snacks.dismiss();
+            QTRY_VERIFY(snacks.showing() || snacks.pendingCount() == 0);
+        }
+    }
+    QCOMPARE(QDir(downloads.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files), files);
+    QStringList messages;
+    for (const QString &file : files) {
+        messages.append(QStringLiteral("Invoice saved as %1 in %2")
+                            .arg(file, QDir::toNativeSeparators(QDir(downloads.path()).absolutePath())));
+    }
+    std::sort(messages.begin(), messages.end());
+    QStringList said = messagesOf(shown, snacks);
+    std::sort(said.begin(), said.end());
+    QCOMPARE(said, messages);
 }
 
 void TestInvoice::namesNeverOverwrite()
