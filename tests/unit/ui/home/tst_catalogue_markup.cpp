@@ -67,7 +67,7 @@ private:
 // What a Text item shows, read as the text engine reads its format.
 QString shownText(const QQuickItem *text)
 {
-    const QString raw = text->property("text").toString();
+    QString raw = text->property("text").toString();
     const int format = text->property("textFormat").toInt();
     constexpr int kPlain = 0;
     constexpr int kAuto = 2;
