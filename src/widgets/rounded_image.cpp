@@ -279,11 +279,17 @@ QRectF RoundedImage::shownRect() const
 }
 
 QImage RoundedImage::shape(const QImage &image, const QSizeF &box, FitMode fit, double radius, bool oval,
-                           qreal dpr)
+                           qreal dpr, QSize limit)
 {
     const QRectF drawn = placement(QSizeF(image.size()), box, fit);
     const QRectF shown = drawn.intersected(QRectF(QPointF(0, 0), box));
-    const QSize pixels = (shown.size() * dpr).toSize();
+    // A box far larger than anything on screen (a list laid out in one jump, a bad size) must not
+    // cost an image of its size.
+    limit = limit.boundedTo(QSize(kMaxShapedSide, kMaxShapedSide));
+    QSizeF wanted = shown.size() * dpr;
+    if (wanted.width() > limit.width() || wanted.height() > limit.height())
+        wanted = wanted.scaled(QSizeF(limit), Qt::KeepAspectRatio);
+    const QSize pixels = wanted.toSize();
     if (image.isNull() || pixels.isEmpty())
         return {};
     QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -315,10 +321,16 @@ void RoundedImage::reshape()
     const double radius = m_radius;
     const bool oval = m_oval;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    // Nothing is shown larger than its window (once the window has a size).
+    QSize limit(kMaxShapedSide, kMaxShapedSide);
+    if (window() && !window()->size().isEmpty())
+        limit = (QSizeF(window()->size()) * dpr).toSize();
     const quint64 generation = m_generation;
     PictureDecoder::run(
         this,
-        [image, box, fit, radius, oval, dpr](QString *) { return shape(image, box, fit, radius, oval, dpr); },
+        [image, box, fit, radius, oval, dpr, limit](QString *) {
+            return shape(image, box, fit, radius, oval, dpr, limit);
+        },
         [this, generation](const QImage &shaped) {
             if (generation != m_generation)
                 return;

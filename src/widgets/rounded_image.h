@@ -58,10 +58,14 @@ public:
 
     // The rectangle a picture of the given size takes in box, centred.
     [[nodiscard]] static QRectF placement(const QSizeF &picture, const QSizeF &box, FitMode fit);
+    // The most pixels a side of a shaped picture takes, whatever the size of its box.
+    static constexpr int kMaxShapedSide = 4096;
     // The part of image that a box shows, at dpr device pixels a point, with its corners
-    // (radius) or an oval cut away. Safe on any thread.
+    // (radius) or an oval cut away, and no larger than limit (drawn scaled up past it). Safe on
+    // any thread.
     [[nodiscard]] static QImage shape(const QImage &image, const QSizeF &box, FitMode fit, double radius,
-                                      bool oval, qreal dpr);
+                                      bool oval, qreal dpr,
+                                      QSize limit = QSize(kMaxShapedSide, kMaxShapedSide));
 
     // What is drawn, and where (the shown part of paintedRect); null until a picture is ready.
     [[nodiscard]] QImage shapedImage() const { return m_shaped; }

@@ -91,6 +91,8 @@ private slots:
     // Packaged and local pictures.
     void placement_data();
     void placement();
+    void shapedSizeIsBounded_data();
+    void shapedSizeIsBounded();
     void files_data();
     void files();
     void clip_data();
@@ -176,6 +178,40 @@ void TestRoundedImage::placement()
     QFETCH(QRectF, rect);
 
     QCOMPARE(RoundedImage::placement(picture, QSizeF(94, 94), RoundedImage::FitMode(fit)), rect);
+}
+
+// A shaped picture costs what can be shown, never what its box asks: a box of a million points
+// would otherwise be an image of that many pixels squared.
+void TestRoundedImage::shapedSizeIsBounded_data()
+{
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QSize>("limit");
+    QTest::addColumn<QSize>("shaped");
+
+    const QSize cap(RoundedImage::kMaxShapedSide, RoundedImage::kMaxShapedSide);
+    QTest::newRow("a tile: its own pixels") << QSizeF(200, 100) << 2.0 << QSize(450, 900) << QSize(400, 200);
+    QTest::newRow("larger than the window: the window's")
+        << QSizeF(3000, 3000) << 1.0 << QSize(450, 900) << QSize(450, 450);
+    QTest::newRow("a million points tall, no window") << QSizeF(1000, 1e6) << 1.0 << cap << QSize(4, 4096);
+    QTest::newRow("huge both ways, a window past the cap")
+        << QSizeF(1e5, 1e5) << 3.0 << QSize(20000, 20000) << cap;
+    QTest::newRow("wide strip") << QSizeF(1e5, 1000) << 1.0 << cap << QSize(4096, 41);
+}
+
+void TestRoundedImage::shapedSizeIsBounded()
+{
+    QFETCH(QSizeF, box);
+    QFETCH(qreal, dpr);
+    QFETCH(QSize, limit);
+    QFETCH(QSize, shaped);
+
+    QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    const QImage out = RoundedImage::shape(picture, box, RoundedImage::Cover, 8, false, dpr, limit);
+    QCOMPARE(out.size(), shaped);
+    // Drawn, not only allocated: the middle shows the picture.
+    QCOMPARE(out.pixelColor(out.width() / 2, out.height() / 2), QColor(Qt::red));
 }
 
 void TestRoundedImage::files_data()
