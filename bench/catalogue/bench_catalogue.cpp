@@ -17,10 +17,12 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -655,6 +657,53 @@ int benchChooseService(int services)
     malloc_trim(0);
     const long residentTrimmed = statusKb("VmRSS:");
 
+    // Far jumps on a fresh page: End, as the keyboard asks for the last service, then a fling
+    // back to the top. Each must build only what lands in view.
+    struct Jump {
+        const char *what;
+        double stall = 0;
+        int tiles = 0;
+        long peak = 0;
+    };
+    std::vector<Jump> jumps;
+    {
+        resetPeak();
+        QQuickItem *again = stage.push(QStringLiteral("SelectServiceScreen"));
+        auto *state = again->property("choice").value<SelectServiceController *>();
+        if (!spinUntil([&] { return state->loaded(); }, 300000))
+            return 1;
+        stage.nextFrame();
+        QQuickItem *list = findItem(again, QStringLiteral("categoryCards"));
+        const auto settle = [&](const char *what) {
+            for (int i = 0; i < 60; ++i) { // about a second of frames: a fling runs out
+                stage.window->update();
+                QEventLoop frame;
+                QTimer::singleShot(16, &frame, &QEventLoop::quit);
+                frame.exec();
+            }
+            meter.stop();
+            jumps.push_back({what, meter.longestMs(), tilesAlive(again), statusKb("VmHWM:")});
+        };
+        if (list) {
+            list->forceActiveFocus(Qt::TabFocusReason);
+            meter.start();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
+            QCoreApplication::sendEvent(stage.window, &press);
+            QCoreApplication::sendEvent(stage.window, &release);
+            settle("End key");
+            meter.start();
+            QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, 100000));
+            settle("fling to the top");
+            meter.start();
+            QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -100000));
+            settle("fling to the end");
+        }
+        stage.popAll();
+        stage.engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     std::printf(
         "Choose Service, one category of %d services (%.1f KiB document), 450x900, software renderer\n",
         services, text.size() / 1024.0);
@@ -670,6 +719,10 @@ int benchChooseService(int services)
         "  leaving (the page slides out in 300 ms): %.1f ms; resident after %ld KiB (%+ld KiB against "
         "before the page; %+ld KiB once the allocator returns its free memory)\n",
         left, residentAfter, residentAfter - residentBefore, residentTrimmed - residentBefore);
+    for (const Jump &jump : jumps)
+        std::printf(
+            "  %s on a fresh page: longest stall %.2f ms; tiles alive after: %d; peak resident %ld KiB\n",
+            jump.what, jump.stall, jump.tiles, jump.peak);
     return 0;
 }
 
