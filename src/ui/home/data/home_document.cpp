@@ -298,6 +298,8 @@ bool useCatalogueFile(const QString &path, QString *failure)
     QString why;
     const auto text = readTextAsset(path, &why);
     if (text) {
+        // Judged only: its faults are told once a screen reads it.
+        const FaultLog::Silence quiet;
         if (decodeHomeDocument(*text, HomeKey::All, nullptr, &why).ok) {
             QMutexLocker lock(&assetMutex());
             catalogueOverride() = path;

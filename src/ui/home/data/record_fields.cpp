@@ -50,9 +50,23 @@ QString FaultLog::summary(qsizetype records) const
         .arg(m_first);
 }
 
+namespace {
+thread_local bool t_silenced = false;
+} // namespace
+
+FaultLog::Silence::Silence() : m_was(t_silenced)
+{
+    t_silenced = true;
+}
+
+FaultLog::Silence::~Silence()
+{
+    t_silenced = m_was;
+}
+
 void FaultLog::flush(qsizetype records) const
 {
-    if (m_faults > 0)
+    if (m_faults > 0 && !t_silenced)
         qCWarning(lcHomeData).noquote() << summary(records);
 }
 

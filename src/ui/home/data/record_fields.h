@@ -22,6 +22,19 @@ public:
     [[nodiscard]] QString summary(qsizetype records) const;
     void flush(qsizetype records) const;
 
+    // While one lives, this thread's fault logs tell nothing: a document read only to judge it
+    // is told about when a screen reads it.
+    class Silence {
+    public:
+        Silence();
+        ~Silence();
+        Silence(const Silence &) = delete;
+        Silence &operator=(const Silence &) = delete;
+
+    private:
+        bool m_was;
+    };
+
 private:
     QString m_list;
     QString m_first;

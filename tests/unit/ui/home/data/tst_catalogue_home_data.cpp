@@ -701,6 +701,24 @@ private slots:
 
     // The override is read and decoded off the calling (UI) thread: the call returns long
     // before a large document is decoded, and the screens then show it.
+    // A catalogue given on the command line is judged, then read by the screens: its faults are
+    // told once, by the screen's read, not again by the judging.
+    void catalogueFaultsAreToldOnce()
+    {
+        const QString path = writeFixture(document(
+            "[]", "[]", R"([{"img": "s.jpg", "name": "N", "rating": 9, "fees": 30, "service": "1"}])"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("hair_specialist\\[0\\].*rating"));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QVERIFY(applyCatalogueOption(path));
+        QVERIFY(waitForCatalogueDecision());
+        DashboardController state;
+        QSignalSpy finished(&state, &HomeDataController::loadFinished);
+        state.dummyDataLoad();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(state.specialists()->count(), 1);
+        setCatalogueDocumentPath(QString());
+    }
+
     void catalogueOptionDecodesInTheBackground()
     {
         QJsonArray specialists;
