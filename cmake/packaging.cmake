@@ -11,6 +11,8 @@ set(ORVANE_SCREENSHOTS "${ORVANE_HOMEPAGE}/docs/screenshots" CACHE STRING
 set(ORVANE_PACKAGING ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS orvane_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A system package finds its libraries where the system keeps them: no run path of its own.
+set_target_properties(orvane_app PROPERTIES INSTALL_RPATH "")
 install(FILES ${ORVANE_PACKAGING}/${ORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${ORVANE_PACKAGING}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

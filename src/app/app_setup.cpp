@@ -125,7 +125,8 @@ void prepareWebEngine()
     if (start.chromiumFlags)
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", *start.chromiumFlags);
     if (start.sandboxTurnedOff)
-        qCInfo(lcWebEngine, "running as root: the web view starts without its sandbox");
+        qCInfo(lcWebEngine, "running as root: the web view starts without its sandbox (run Orvane as a "
+                            "normal user to keep it)");
     // The engine lists its whole graphics set-up at start; QT_LOGGING_RULES still shows it.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }

@@ -35,6 +35,7 @@ lintian --fail-on error "$DEB" || fail "lintian"
 ROOT="$WORK/root"
 dpkg-deb -x "$DEB" "$ROOT"
 [ -x "$ROOT/usr/bin/orvane" ] || fail "no /usr/bin/orvane"
+if readelf -d "$ROOT/usr/bin/orvane" | grep -qE 'R(UN)?PATH'; then fail "the program carries a run path"; fi
 desktop-file-validate "$ROOT/usr/share/applications/$ID.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$ROOT/usr/share/metainfo/$ID.metainfo.xml" || fail "metainfo"
 grep -q "<release version=\"$VERSION\"" "$ROOT/usr/share/metainfo/$ID.metainfo.xml" || fail "metainfo release"
