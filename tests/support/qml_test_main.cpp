@@ -1,8 +1,10 @@
 #include "app/app_setup.h"
 #include "picture_fixtures.h"
 #include "test_types.h"
+#include "widgets/picture_decoder.h"
 
 #include <QQmlEngine>
+#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -23,6 +25,15 @@ public slots:
     {
         orvane::setupEngine(*engine);
         qmlRegisterType<PictureFixtures>("OrvaneTest", 1, 0, "PictureFixtures");
+    }
+    // Loads and decodes still under way end before the application and its pools go: a pool
+    // thread outliving them is a crash or a leak at exit.
+    void cleanupTestCase()
+    {
+        for (int i = 0; i < 2; ++i) {
+            QThreadPool::globalInstance()->waitForDone();
+            orvane::PictureDecoder::pool()->waitForDone();
+        }
     }
 };
 
