@@ -7,6 +7,7 @@
 #include "utils/navigator.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -129,6 +130,8 @@ private slots:
     void reachByTab_data();
     void reachByTab();
     void scrollKeys();
+    void escapeOnTheLastPage();
+    void bookButtonByKeyboard();
     void bookingByKeyboard();
 
 private:
@@ -533,6 +536,88 @@ void TestKeyboardJourney::scrollKeys()
     QTest::keyClick(app.window(), Qt::Key_End);
     QCOMPARE(entry->property("cursorPosition").toInt(), 2);
     QCOMPARE(scroller->property("contentY").toReal(), y);
+}
+
+// Escape on a page alone on the stack (the introduction, every tab of the home shell, with a
+// snack message showing too) leaves the app running; the phone's back key still leaves it.
+void TestKeyboardJourney::escapeOnTheLastPage()
+{
+    AppDriver app;
+    app.start(windowSize());
+    QSignalSpy exits(app.nav(), &orvane::Navigator::exitRequested);
+    QSignalSpy quits(app.engine(), &QQmlEngine::quit);
+    QTRY_VERIFY_WITH_TIMEOUT(app.find("IntroScreen") && app.nav()->count() == 1 && app.settled(), 20000);
+    QTest::keyClick(app.window(), Qt::Key_Escape);
+    QCOMPARE(exits.size(), 0);
+    QVERIFY(app.find("IntroScreen"));
+
+    app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    for (const char *tab : {"barItem0", "barItem1", "barItem2", "barItem3"}) {
+        app.click(app.find(tab));
+        QTRY_VERIFY(app.settled());
+        QTest::keyClick(app.window(), Qt::Key_Escape);
+        QVERIFY2(exits.isEmpty(), tab);
+        QCOMPARE(app.nav()->depth(), 1);
+    }
+    app.click(app.find("barItem1"));
+    QTRY_VERIFY(app.find("AppointmentScreen"));
+    app.click(app.find("downloadButton", app.findAll("pastCard").constFirst()));
+    QQuickItem *snack = app.find("snackSurface");
+    QTRY_VERIFY(snack && snack->property("y").toReal() == 0);
+    QTest::keyClick(app.window(), Qt::Key_Escape);
+    QCOMPARE(exits.size(), 0);
+    QVERIFY(app.find("AppointmentScreen"));
+
+    QTest::keyClick(app.window(), Qt::Key_Back);
+    QCOMPARE(exits.size(), 1);
+    QTRY_COMPARE(quits.size(), 1);
+}
+
+// On the appointment tab, "Book Appointment" hidden by a scroll down stays in the Tab order and
+// shows when Tab or Shift+Tab reaches it; a scroll up by keys brings it back too.
+void TestKeyboardJourney::bookButtonByKeyboard()
+{
+    AppDriver app;
+    app.start(windowSize());
+    app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    app.click(app.find("barItem1"));
+    QTRY_VERIFY(app.find("AppointmentScreen") && app.settled());
+    QQuickItem *page = app.find("appointmentPage");
+    QQuickItem *button = app.find("bookAppointmentButton");
+    QVERIFY(page && button);
+    const auto wheelDown = [&] {
+        const QPoint at(page->mapToScene(QPointF(page->width() / 2, page->height() / 2)).toPoint());
+        QWheelEvent wheel(at, app.window()->mapToGlobal(at), {}, {0, -360}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(app.window(), &wheel);
+        QTRY_COMPARE(button->opacity(), 0.0);
+        QTRY_VERIFY(!page->property("moving").toBool());
+        QVERIFY(page->property("contentY").toReal() > 0);
+    };
+    const QList<QQuickItem *> icons = itemsNamed(page, "downloadButton");
+    QVERIFY(!icons.isEmpty());
+
+    // Tab from the last download icon, then Shift+Tab from the bottom bar.
+    wheelDown();
+    icons.constLast()->forceActiveFocus(Qt::OtherFocusReason);
+    QTest::keyClick(app.window(), Qt::Key_Tab);
+    QTRY_COMPARE(focused(app), button);
+    QTRY_COMPARE(button->opacity(), 1.0);
+    wheelDown();
+    app.find("barItem0")->forceActiveFocus(Qt::OtherFocusReason);
+    QTest::keyClick(app.window(), Qt::Key_Backtab);
+    QTRY_COMPARE(focused(app), button);
+    QTRY_COMPARE(button->opacity(), 1.0);
+
+    // Scroll keys up the page bring it back.
+    for (Qt::Key up : {Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Home}) {
+        wheelDown();
+        icons.constLast()->forceActiveFocus(Qt::OtherFocusReason);
+        QTest::keyClick(app.window(), up);
+        QTRY_COMPARE(button->opacity(), 1.0);
+    }
 }
 
 void TestKeyboardJourney::bookingByKeyboard()
