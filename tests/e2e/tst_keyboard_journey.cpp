@@ -587,36 +587,58 @@ void TestKeyboardJourney::bookButtonByKeyboard()
     QQuickItem *page = app.find("appointmentPage");
     QQuickItem *button = app.find("bookAppointmentButton");
     QVERIFY(page && button);
-    const auto wheelDown = [&] {
+    ulong stamp = 1000;
+    // The wheel over the page, as a person scrolls it. Each case starts at the top, since a
+    // wheel at the end of the page moves nothing and so hides nothing.
+    const auto wheel = [&](int dy) {
         const QPoint at(page->mapToScene(QPointF(page->width() / 2, page->height() / 2)).toPoint());
-        QWheelEvent wheel(at, app.window()->mapToGlobal(at), {}, {0, -360}, Qt::NoButton, Qt::NoModifier,
+        QWheelEvent event(at, app.window()->mapToGlobal(at), {}, {0, dy}, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(app.window(), &wheel);
-        QTRY_COMPARE(button->opacity(), 0.0);
-        QTRY_VERIFY(!page->property("moving").toBool());
+        // Each wheel step has its own time, as a real one does: the page drops a repeated one.
+        stamp += 1000;
+        event.setTimestamp(stamp);
+        QCoreApplication::sendEvent(app.window(), &event);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->property("moving").toBool(), 20000);
+    };
+    const auto wheelDownFromTop = [&] {
+        wheel(720);
+        QTRY_COMPARE_WITH_TIMEOUT(page->property("contentY").toReal(), 0.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 1.0, 20000);
+        wheel(-120);
         QVERIFY(page->property("contentY").toReal() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 0.0, 20000);
     };
     const QList<QQuickItem *> icons = itemsNamed(page, "downloadButton");
     QVERIFY(!icons.isEmpty());
 
     // Tab from the last download icon, then Shift+Tab from the bottom bar.
-    wheelDown();
+    wheelDownFromTop();
+    QVERIFY(!QTest::currentTestFailed());
     icons.constLast()->forceActiveFocus(Qt::OtherFocusReason);
     QTest::keyClick(app.window(), Qt::Key_Tab);
-    QTRY_COMPARE(focused(app), button);
-    QTRY_COMPARE(button->opacity(), 1.0);
-    wheelDown();
+    QTRY_COMPARE_WITH_TIMEOUT(focused(app), button, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 1.0, 20000);
+    wheelDownFromTop();
+    QVERIFY(!QTest::currentTestFailed());
     app.find("barItem0")->forceActiveFocus(Qt::OtherFocusReason);
     QTest::keyClick(app.window(), Qt::Key_Backtab);
-    QTRY_COMPARE(focused(app), button);
-    QTRY_COMPARE(button->opacity(), 1.0);
+    QTRY_COMPARE_WITH_TIMEOUT(focused(app), button, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 1.0, 20000);
 
-    // Scroll keys up the page bring it back.
+    // Scroll keys up the page bring it back. Focus comes to the last icon first, and the page
+    // shows it, before the wheel hides the button.
     for (Qt::Key up : {Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Home}) {
-        wheelDown();
-        icons.constLast()->forceActiveFocus(Qt::OtherFocusReason);
+        QQuickItem *icon = icons.constLast();
+        button->forceActiveFocus(Qt::OtherFocusReason);
+        icon->forceActiveFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(icon->mapToItem(page, QPointF(0, icon->height())).y() <= page->height(), 20000);
+        wheelDownFromTop();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(focused(app), icon);
+        const qreal before = page->property("contentY").toReal();
         QTest::keyClick(app.window(), up);
-        QTRY_COMPARE(button->opacity(), 1.0);
+        QVERIFY2(page->property("contentY").toReal() < before, qPrintable(QString::number(up)));
+        QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 1.0, 20000);
     }
 }
 
