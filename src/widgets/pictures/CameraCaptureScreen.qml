@@ -11,8 +11,9 @@ AppPage {
 
     required property SystemPicturePicker picker
     property bool delivered: false
+    readonly property CameraDevices cameras: CameraDevices {}
     // The capture stack while a camera is there, else null.
-    readonly property CaptureStack live: stack.item as CaptureStack
+    readonly property CameraCaptureStack live: stack.item as CameraCaptureStack
 
     function deliver(path: string) {
         if (root.delivered)
@@ -32,56 +33,18 @@ AppPage {
         color: "black"
     }
 
-    CameraDevices {
-        id: devices
-    }
-
     // The capture stack exists only while there is a camera: without one, Qt 6.4's GStreamer
     // back end runs a test pattern in its place, and tearing that pipeline down can deadlock.
     Loader {
         id: stack
         objectName: "captureStack"
         anchors.fill: parent
-        active: devices.any
-        sourceComponent: CaptureStack {
-            device: devices.preferred()
-            onSaved: path => root.deliver(path)
-        }
-    }
-
-    component CaptureStack: Item {
-        id: captureStack
-
-        // The camera to open, a cameraDevice.
-        required property var device
-        readonly property alias camera: camera
-        readonly property alias capture: capture
-
-        signal saved(path: string)
-
-        // The camera stops before the session lets go of it, so the pipeline is idle when its
-        // parts are taken apart.
-        Component.onDestruction: camera.active = false
-
-        CaptureSession {
-            camera: Camera {
-                id: camera
-                objectName: "camera"
-                cameraDevice: captureStack.device
-                active: true
+        active: root.cameras.any
+        sourceComponent: Component {
+            CameraCaptureStack {
+                device: root.cameras.preferred()
+                onSaved: path => root.deliver(path)
             }
-            imageCapture: ImageCapture {
-                id: capture
-                onImageSaved: (requestId, path) => captureStack.saved(path)
-            }
-            videoOutput: viewfinder
-        }
-
-        VideoOutput {
-            id: viewfinder
-            objectName: "viewfinder"
-            anchors.fill: parent
-            fillMode: VideoOutput.PreserveAspectCrop
         }
     }
 

@@ -9,4 +9,5 @@ orvane_qml_files(
     PictureSourceTile.qml
     GalleryDialog.qml
     CameraDevices.qml
+    CameraCaptureStack.qml
     CameraCaptureScreen.qml)
