@@ -42,7 +42,6 @@ AppPage {
         active: root.cameras.any
         sourceComponent: Component {
             CameraCaptureStack {
-                device: root.cameras.preferred()
                 onSaved: path => root.deliver(path)
             }
         }

@@ -6,12 +6,14 @@ import QtMultimedia
 Item {
     id: captureStack
 
-    // The camera to open, a cameraDevice.
-    required property var device
     readonly property alias camera: camera
     readonly property alias capture: capture
 
     signal saved(path: string)
+
+    CameraDevices {
+        id: devices
+    }
 
     // The camera stops before the session lets go of it, so the pipeline is idle when its
     // parts are taken apart.
@@ -21,7 +23,7 @@ Item {
         camera: Camera {
             id: camera
             objectName: "camera"
-            cameraDevice: captureStack.device
+            cameraDevice: devices.preferred()
             active: true
         }
         imageCapture: ImageCapture {
