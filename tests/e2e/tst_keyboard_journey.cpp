@@ -631,7 +631,8 @@ void TestKeyboardJourney::bookButtonByKeyboard()
         QQuickItem *icon = icons.constLast();
         button->forceActiveFocus(Qt::OtherFocusReason);
         icon->forceActiveFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY_WITH_TIMEOUT(icon->mapToItem(page, QPointF(0, icon->height())).y() <= page->height(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(icon->mapToItem(page, QPointF(0, icon->height())).y() <= page->height(),
+                                 20000);
         wheelDownFromTop();
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(focused(app), icon);
