@@ -23,13 +23,13 @@ Item {
 
     focus: true
 
-    // System back (Escape on a desktop), on every page: it closes the top layer (dialog,
+    // Back (the phone's back key, or Escape), on every page: it closes the top layer (dialog,
     // menu, file dialog) if one is open, else it pops; it never reaches a page under a layer.
-    // Keys no control took scroll the page.
+    // On the last page only the phone's key leaves the app. Keys no control took scroll the page.
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
             if (!KeyboardFocus.dismissTopLayer(root.Window.window))
-                nav.back();
+                nav.backKey(event.key);
             event.accepted = true;
         } else if (event.modifiers === Qt.NoModifier) {
             event.accepted = KeyboardFocus.scrollByKey(root.Window.window.activeFocusItem, event.key);

@@ -33,6 +33,7 @@ struct FocusState {
     // The last control that had focus outside every layer: the opener of a pop-up that takes
     // focus before it tells it has opened.
     QPointer<QQuickItem> lastOutside;
+    QPointer<QQuickItem> keyScrolling;
 };
 
 FocusState &state()
@@ -361,7 +362,34 @@ Extent extentOf(const QQuickItem *flick, bool vertical)
     return {origin - before, content + before + after};
 }
 
-void revealIn(QQuickItem *flick, QQuickItem *item)
+void setKeyScrolling(QQuickItem *flick)
+{
+    if (state().keyScrolling == flick)
+        return;
+    state().keyScrolling = flick;
+    for (const auto &instance : std::as_const(state().instances)) {
+        if (instance)
+            emit instance->keyScrollingChanged();
+    }
+}
+
+// Sets a flickable's position as a key asked for, telling who watches that the person moved it.
+void scrollByKeyTo(QQuickItem *flick, const char *position, qreal to)
+{
+    setKeyScrolling(flick);
+    flick->setProperty(position, to);
+    setKeyScrolling(nullptr);
+}
+
+void setPosition(QQuickItem *flick, const char *position, qreal to, bool byKey)
+{
+    if (byKey)
+        scrollByKeyTo(flick, position, to);
+    else
+        flick->setProperty(position, to);
+}
+
+void revealIn(QQuickItem *flick, QQuickItem *item, bool byKey)
 {
     QQuickItem *content = contentOf(flick);
     if (!content || !content->isAncestorOf(item))
@@ -376,14 +404,14 @@ void revealIn(QQuickItem *flick, QQuickItem *item)
         const qreal to =
             shownAt(now, r.top(), r.bottom(), flick->height(), in.top, in.bottom, down.start, down.length);
         if (!qFuzzyCompare(now + 1, to + 1))
-            flick->setProperty("contentY", to);
+            setPosition(flick, "contentY", to, byKey);
     }
     const Extent across = extentOf(flick, false);
     if (across.length > flick->width()) {
         const qreal now = flick->property("contentX").toReal();
         const qreal to = shownAt(now, r.left(), r.right(), flick->width(), 0, 0, across.start, across.length);
         if (!qFuzzyCompare(now + 1, to + 1))
-            flick->setProperty("contentX", to);
+            setPosition(flick, "contentX", to, byKey);
     }
 }
 
@@ -537,6 +565,11 @@ bool KeyboardFocus::dismissTopLayer(QQuickWindow *window)
     return true;
 }
 
+QQuickItem *KeyboardFocus::keyScrolling() const
+{
+    return state().keyScrolling;
+}
+
 int KeyboardFocus::layerCount() const
 {
     prune();
@@ -680,11 +713,16 @@ bool KeyboardFocus::moveFocus(QQuickWindow *window, bool forward)
 
 void KeyboardFocus::reveal(QQuickItem *item)
 {
+    revealItem(item, false);
+}
+
+void KeyboardFocus::revealItem(QQuickItem *item, bool byKey)
+{
     if (!item)
         return;
     for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
         if (isFlickable(p))
-            revealIn(p, item);
+            revealIn(p, item, byKey);
     }
 }
 
@@ -742,7 +780,7 @@ bool KeyboardFocus::scrollByKey(QQuickItem *item, int key)
     default:
         return false;
     }
-    flick->setProperty(pos, std::clamp(to, origin0, max));
+    scrollByKeyTo(flick, pos, std::clamp(to, origin0, max));
     return true;
 }
 
@@ -775,9 +813,10 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
             reason == Qt::PopupFocusReason)
             return false;
         // Once the item's own layout has settled (a list item just made).
-        QTimer::singleShot(0, this, [this, item] {
+        const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        QTimer::singleShot(0, this, [this, item, byKey] {
             if (item && item->hasActiveFocus())
-                reveal(item);
+                revealItem(item, byKey);
         });
     }
     return false;

@@ -25,6 +25,9 @@ class KeyboardFocus : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(int layerCount READ layerCount NOTIFY layersChanged)
+    // The scrolling area that a key is moving right now (a scroll key, or Tab bringing a control
+    // into view), else null: that scroll is the person's, as a drag or the wheel is.
+    Q_PROPERTY(QQuickItem *keyScrolling READ keyScrolling NOTIFY keyScrollingChanged)
 public:
     explicit KeyboardFocus(QObject *parent = nullptr);
 
@@ -37,6 +40,7 @@ public:
     // Back: closes the top layer shown in that window; false when there is none.
     Q_INVOKABLE bool dismissTopLayer(QQuickWindow *window);
     [[nodiscard]] int layerCount() const;
+    [[nodiscard]] QQuickItem *keyScrolling() const;
 
     // The top page of its window: Tab stays inside it when no layer is open.
     Q_INVOKABLE void setPage(QQuickItem *page);
@@ -65,9 +69,13 @@ public:
 
 signals:
     void layersChanged();
+    void keyScrollingChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void revealItem(QQuickItem *item, bool byKey);
 };
 
 } // namespace orvane

@@ -178,6 +178,15 @@ bool Navigator::back()
     return pop();
 }
 
+bool Navigator::backKey(int key)
+{
+    if (key == Qt::Key_Back)
+        return back();
+    if (key == Qt::Key_Escape && depth() > 1)
+        return pop();
+    return false;
+}
+
 void Navigator::arrived(int routeId)
 {
     const int i = indexOf(routeId);

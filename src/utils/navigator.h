@@ -97,6 +97,9 @@ public:
     Q_INVOKABLE bool popRoute(int routeId);
     // System back: pops, or asks to leave the app when only one page is left.
     Q_INVOKABLE bool back();
+    // A back key: the phone's back key is back(); Escape only pops, since a desktop app does
+    // not close its window on Escape. False when nothing happened.
+    Q_INVOKABLE bool backKey(int key);
 
     Q_INVOKABLE void arrived(int routeId);
     Q_INVOKABLE void departed(int routeId);

@@ -38,6 +38,11 @@ T.AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
+    // A press dragged past the drag distance is not a tap.
+    TapGuard {
+        target: root
+    }
+
     FocusRing {
         control: root
         cornerRadius: root.focusRingRadius

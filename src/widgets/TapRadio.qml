@@ -23,6 +23,11 @@ T.RadioButton {
         cursorShape: Qt.PointingHandCursor
     }
 
+    // A press dragged past the drag distance is not a tap.
+    TapGuard {
+        target: root
+    }
+
     FocusRing {
         control: root
         cornerRadius: root.focusRingRadius

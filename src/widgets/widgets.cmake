@@ -10,7 +10,8 @@ orvane_sources(
     arc_item.h arc_item.cpp
     round_glow.h round_glow.cpp
     deferred_content.h deferred_content.cpp
-    sheet_dismissal.h)
+    sheet_dismissal.h
+    tap_guard.h tap_guard.cpp)
 orvane_qml_files(
     StyledText.qml
     TapButton.qml

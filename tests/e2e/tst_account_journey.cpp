@@ -70,8 +70,8 @@ void TestAccountJourney::registerVerifyToHome()
     QVERIFY(!m_app.find("VerifyScreen"));
     QVERIFY(!m_app.find("LoginScreen"));
 
-    // The home shell is the only page: back leaves the app.
-    QTest::keyClick(m_app.window(), Qt::Key_Escape);
+    // The home shell is the only page: the phone's back key leaves the app.
+    QTest::keyClick(m_app.window(), Qt::Key_Back);
     QTRY_COMPARE(quit.count(), 1);
 }
 

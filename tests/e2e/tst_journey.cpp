@@ -67,8 +67,9 @@ void TestJourney::splashToHomeAndBackLeaves()
     QVERIFY(title);
     QCOMPARE(title->property("text").toString(), QStringLiteral("Home"));
 
-    // Back on the home shell leaves the app, though the entry that had focus has gone.
-    QTest::keyClick(app.window(), Qt::Key_Escape);
+    // The phone's back key on the home shell leaves the app, though the entry that had focus
+    // has gone.
+    QTest::keyClick(app.window(), Qt::Key_Back);
     QTRY_COMPARE(quit.count(), 1);
     QCOMPARE(nav->count(), 1);
 }

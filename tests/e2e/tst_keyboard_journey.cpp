@@ -7,6 +7,7 @@
 #include "utils/navigator.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -129,6 +130,8 @@ private slots:
     void reachByTab_data();
     void reachByTab();
     void scrollKeys();
+    void escapeOnTheLastPage();
+    void bookButtonByKeyboard();
     void bookingByKeyboard();
 
 private:
@@ -533,6 +536,111 @@ void TestKeyboardJourney::scrollKeys()
     QTest::keyClick(app.window(), Qt::Key_End);
     QCOMPARE(entry->property("cursorPosition").toInt(), 2);
     QCOMPARE(scroller->property("contentY").toReal(), y);
+}
+
+// Escape on a page alone on the stack (the introduction, every tab of the home shell, with a
+// snack message showing too) leaves the app running; the phone's back key still leaves it.
+void TestKeyboardJourney::escapeOnTheLastPage()
+{
+    AppDriver app;
+    app.start(windowSize());
+    QSignalSpy exits(app.nav(), &orvane::Navigator::exitRequested);
+    QSignalSpy quits(app.engine(), &QQmlEngine::quit);
+    QTRY_VERIFY_WITH_TIMEOUT(app.find("IntroScreen") && app.nav()->count() == 1 && app.settled(), 20000);
+    QTest::keyClick(app.window(), Qt::Key_Escape);
+    QCOMPARE(exits.size(), 0);
+    QVERIFY(app.find("IntroScreen"));
+
+    app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    for (const char *tab : {"barItem0", "barItem1", "barItem2", "barItem3"}) {
+        app.click(app.find(tab));
+        QTRY_VERIFY(app.settled());
+        QTest::keyClick(app.window(), Qt::Key_Escape);
+        QVERIFY2(exits.isEmpty(), tab);
+        QCOMPARE(app.nav()->depth(), 1);
+    }
+    app.click(app.find("barItem1"));
+    QTRY_VERIFY(app.find("AppointmentScreen"));
+    app.click(app.find("downloadButton", app.findAll("pastCard").constFirst()));
+    QQuickItem *snack = app.find("snackSurface");
+    QTRY_VERIFY(snack && snack->property("y").toReal() == 0);
+    QTest::keyClick(app.window(), Qt::Key_Escape);
+    QCOMPARE(exits.size(), 0);
+    QVERIFY(app.find("AppointmentScreen"));
+
+    QTest::keyClick(app.window(), Qt::Key_Back);
+    QCOMPARE(exits.size(), 1);
+    QTRY_COMPARE(quits.size(), 1);
+}
+
+// On the appointment tab, "Book Appointment" hidden by a scroll down stays in the Tab order and
+// shows when Tab or Shift+Tab reaches it; a scroll up by keys brings it back too.
+void TestKeyboardJourney::bookButtonByKeyboard()
+{
+    AppDriver app;
+    app.start(windowSize());
+    app.reachHome();
+    QVERIFY(!QTest::currentTestFailed());
+    app.click(app.find("barItem1"));
+    QTRY_VERIFY(app.find("AppointmentScreen") && app.settled());
+    QQuickItem *page = app.find("appointmentPage");
+    QQuickItem *button = app.find("bookAppointmentButton");
+    QVERIFY(page && button);
+    ulong stamp = 1000;
+    // The wheel over the page, as a person scrolls it. Each case starts at the top, since a
+    // wheel at the end of the page moves nothing and so hides nothing.
+    const auto wheel = [&](int dy) {
+        const QPoint at(page->mapToScene(QPointF(page->width() / 2, page->height() / 2)).toPoint());
+        QWheelEvent event(at, app.window()->mapToGlobal(at), {}, {0, dy}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // Each wheel step has its own time, as a real one does: the page drops a repeated one.
+        stamp += 1000;
+        event.setTimestamp(stamp);
+        QCoreApplication::sendEvent(app.window(), &event);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->property("moving").toBool(), 20000);
+    };
+    const auto wheelDownFromTop = [&] {
+        wheel(720);
+        QTRY_COMPARE_WITH_TIMEOUT(page->property("contentY").toReal(), 0.0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 1.0, 20000);
+        wheel(-120);
+        QVERIFY(page->property("contentY").toReal() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 0.0, 20000);
+    };
+    const QList<QQuickItem *> icons = itemsNamed(page, "downloadButton");
+    QVERIFY(!icons.isEmpty());
+
+    // Tab from the last download icon, then Shift+Tab from the bottom bar.
+    wheelDownFromTop();
+    QVERIFY(!QTest::currentTestFailed());
+    icons.constLast()->forceActiveFocus(Qt::OtherFocusReason);
+    QTest::keyClick(app.window(), Qt::Key_Tab);
+    QTRY_COMPARE_WITH_TIMEOUT(focused(app), button, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 1.0, 20000);
+    wheelDownFromTop();
+    QVERIFY(!QTest::currentTestFailed());
+    app.find("barItem0")->forceActiveFocus(Qt::OtherFocusReason);
+    QTest::keyClick(app.window(), Qt::Key_Backtab);
+    QTRY_COMPARE_WITH_TIMEOUT(focused(app), button, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 1.0, 20000);
+
+    // Scroll keys up the page bring it back. Focus comes to the last icon first, and the page
+    // shows it, before the wheel hides the button.
+    for (Qt::Key up : {Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Home}) {
+        QQuickItem *icon = icons.constLast();
+        button->forceActiveFocus(Qt::OtherFocusReason);
+        icon->forceActiveFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(icon->mapToItem(page, QPointF(0, icon->height())).y() <= page->height(),
+                                 20000);
+        wheelDownFromTop();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(focused(app), icon);
+        const qreal before = page->property("contentY").toReal();
+        QTest::keyClick(app.window(), up);
+        QVERIFY2(page->property("contentY").toReal() < before, qPrintable(QString::number(up)));
+        QTRY_COMPARE_WITH_TIMEOUT(button->opacity(), 1.0, 20000);
+    }
 }
 
 void TestKeyboardJourney::bookingByKeyboard()

@@ -27,6 +27,23 @@ AppPage {
         buttonRun.start();
     }
 
+    // A message lifts the button. Where the lifted button would land on the control just used
+    // (a download icon), it steps aside until the messages have gone, so that a second tap on
+    // that spot reaches the same control and never opens a page the person did not aim at.
+    property bool steppedAside: false
+    onCoveredBottomChanged: root.placeBookButton()
+
+    function placeBookButton() {
+        const liftedBottom = root.height - Style.pageMargin - root.coveredBottom;
+        if (root.coveredBottom > 0 && FloatingPlacement.wouldCover(bookButton, liftedBottom, root.Window.activeFocusItem)) {
+            root.steppedAside = true;
+            root.runBookButton(ScrollDirectionTracker.Reverse);
+        } else if (root.coveredBottom === 0 && root.steppedAside) {
+            root.steppedAside = false;
+            root.runBookButton(ScrollDirectionTracker.Forward);
+        }
+    }
+
     StandardBackdrop {}
 
     Flickable {
@@ -94,8 +111,12 @@ AppPage {
     ScrollDirectionTracker {
         id: tracker
         position: page.contentY
-        userScrolling: page.moving
-        onScrolled: direction => root.runBookButton(direction)
+        // Scroll keys, and Tab bringing a control into view, move the page as a drag does.
+        userScrolling: page.moving || KeyboardFocus.keyScrolling === page
+        onScrolled: direction => {
+            root.steppedAside = false;
+            root.runBookButton(direction);
+        }
     }
 
     NumberAnimation {
@@ -123,10 +144,16 @@ AppPage {
         height: 48
         scale: root.buttonValue
         opacity: root.buttonValue
-        visible: root.buttonValue > 0
+        // Hidden, it takes no press but stays in the Tab order, and comes back when Tab reaches it.
+        containmentMask: root.buttonValue > 0 ? null : noPress
+        onActiveFocusChanged: if (bookButton.activeFocus) root.runBookButton(ScrollDirectionTracker.Forward)
         focusRingRadius: height / 2
         text: qsTr("Book Appointment")
         onClicked: root.pushPage("SelectServiceScreen", {}, RouteKind.SlideRight)
+
+        Item {
+            id: noPress
+        }
 
         // A soft shadow under the raised button.
         Rectangle {

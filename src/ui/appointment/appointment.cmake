@@ -4,7 +4,8 @@ orvane_sources(
     invoice.h invoice.cpp
     invoice_writer.h invoice_writer.cpp
     past_appointments.h
-    scroll_direction_tracker.h scroll_direction_tracker.cpp)
+    scroll_direction_tracker.h scroll_direction_tracker.cpp
+    floating_placement.h floating_placement.cpp)
 orvane_qml_files(
     AppointmentCardFrame.qml
     AppointmentChip.qml

@@ -121,6 +121,11 @@ Item {
             onClicked: calendarState._onDayTapped(cell.day)
             onPressAndHold: calendarState._onDayLongPressed(cell.day)
 
+            // A press dragged past the drag distance is not a tap.
+            TapGuard {
+                target: cell
+            }
+
             DayCellFlags {
                 id: flags
 

@@ -116,9 +116,17 @@ Item {
         onPressed: mouse => controller.press(mouse.x)
         onPositionChanged: mouse => controller.move(mouse.x)
         onReleased: mouse => {
-            if (controller.release(mouse.x))
+            if (controller.release(mouse.x) && !guard.strayed)
                 root.slideTapped(controller.slideIndexAt(mouse.x));
         }
         onCanceled: controller.cancel()
+
+        // A press that strayed past the drag distance any way (down the page too) is not a
+        // tap; the carousel's own drags keep their release.
+        TapGuard {
+            id: guard
+            target: touch
+            cancels: false
+        }
     }
 }

@@ -24,7 +24,7 @@ TestCase {
             context: Qt.WindowShortcut
             onActivated: {
                 stack.backs += 1;
-                nav.back();
+                nav.backKey(Qt.Key_Escape);
             }
         }
 

@@ -20,6 +20,8 @@ private slots:
     void pushReplacementRemovesOldAfterArrival();
     void pushAndRemoveAllLeavesOnlyNewPage();
     void backOnLastPageAsksToLeave();
+    void backKeys_data();
+    void backKeys();
     void sheetKeepsPageBelowVisible();
     void popRouteOnlyPopsTheTop();
     void secondPushFromSamePageIsIgnored_data();
@@ -148,6 +150,34 @@ void TestNavigator::backOnLastPageAsksToLeave()
     QVERIFY(!nav.back());
     QCOMPARE(exit.count(), 1);
     QVERIFY(nav.contains(only));
+}
+
+// The phone's back key leaves the app from the last page; Escape never does, and pops elsewhere.
+void TestNavigator::backKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<int>("exits");
+    QTest::addColumn<int>("depthAfter");
+    QTest::newRow("Escape on the last page") << int(Qt::Key_Escape) << 1 << false << 0 << 1;
+    QTest::newRow("Escape over another page") << int(Qt::Key_Escape) << 2 << true << 0 << 1;
+    QTest::newRow("back key on the last page") << int(Qt::Key_Back) << 1 << false << 1 << 1;
+    QTest::newRow("back key over another page") << int(Qt::Key_Back) << 3 << true << 0 << 2;
+    QTest::newRow("another key") << int(Qt::Key_Backspace) << 2 << false << 0 << 2;
+}
+
+void TestNavigator::backKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, pages);
+    Navigator nav;
+    QSignalSpy exit(&nav, &Navigator::exitRequested);
+    for (int i = 0; i < pages; ++i)
+        nav.arrived(nav.push(nullptr));
+    QTEST(nav.backKey(key), "handled");
+    QTEST(int(exit.count()), "exits");
+    QTEST(nav.depth(), "depthAfter");
 }
 
 void TestNavigator::sheetKeepsPageBelowVisible()

@@ -43,9 +43,15 @@ Item {
             Accessible.name: text
 
             MouseArea {
+                id: titleArea
                 anchors.fill: parent
                 onClicked: root.titleTapped()
                 onPressAndHold: root.titleLongPressed()
+
+                // A press dragged past the drag distance is not a tap.
+                TapGuard {
+                    target: titleArea
+                }
             }
         }
 

@@ -32,6 +32,11 @@ Item {
         focusPolicy: Qt.StrongFocus
         Keys.onReturnPressed: button.clicked()
 
+        // A press dragged past the drag distance is not a tap.
+        TapGuard {
+            target: button
+        }
+
         background: Item {
             Rectangle {
                 anchors.fill: parent

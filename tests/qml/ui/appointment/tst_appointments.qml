@@ -492,8 +492,11 @@ Item {
                 mouseDrag(hub.page, hub.width / 2, hub.height - 100, 0, -300);
             tryCompare(button, "scale", 0, 10000);
             compare(button.opacity, 0);
-            verify(!button.visible);
             verify(hub.page.contentY > 0);
+            // Gone, it takes no press at its place.
+            tryCompare(hub.page, "moving", false, 10000);
+            mouseClick(hub, button.x + button.width / 2, button.y + button.height / 2);
+            compare(topRoute().depth, 1);
             // A small scroll back up: full size again.
             tryCompare(hub.page, "moving", false, 10000);
             if (data.wheel)
@@ -503,6 +506,36 @@ Item {
             tryCompare(button, "scale", 1, 10000);
             compare(button.opacity, 1);
             verify(button.visible);
+        }
+
+        // A download where the message would lift the booking button onto the icon just
+        // pressed: a second press on that spot opens no page, and the button comes back once the
+        // messages have gone.
+        function test_downloadSpotStaysClear() {
+            const hub = open("hub", "AppointmentScreen");
+            const card = visibleNamed(hub, "pastCard")[0];
+            freshDownloads(card.invoice);
+            const icon = findChild(card, "downloadButton");
+            const button = hub.bookButton;
+            const spot = icon.mapToItem(hub, icon.width / 2, icon.height / 2);
+            verify(spot.x > button.x && spot.x < button.x + button.width, "the icon is in the button's column");
+            // Short enough that the button, lifted by a message, lands on the icon.
+            hub.height = spot.y + Style.pageMargin + 48 + button.height / 2;
+            waitForRendering(hub);
+            mouseClick(hub, spot.x, spot.y);
+            const bar = hub.snackBar;
+            compare(bar.text, "Download Starting...");
+            tryVerify(() => Math.abs(button.anchors.bottomMargin - Style.pageMargin - bar.height) < 0.5, 10000);
+            tryVerify(() => hub.buttonValue === 0 || hub.buttonValue === 1, 10000);
+            mouseClick(hub, spot.x, spot.y);
+            compare(topRoute().depth, 1);
+            while (bar.queue.showing || bar.queue.pendingCount > 0) {
+                tryCompare(bar.queue, "showing", true);
+                bar.queue.dismiss();
+            }
+            tryCompare(hub, "buttonValue", 1, 10000);
+            mouseClick(button);
+            topPageNamed("SelectServiceScreen");
         }
 
         function test_hidingIsInterruptible() {

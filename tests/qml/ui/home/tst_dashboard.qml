@@ -274,6 +274,62 @@ Item {
             compare(list.categoryData.length, opened.dashboard.dashboardState.categories.categoryData(0).length);
         }
 
+        // A press dragged past the drag distance, in any direction, quick or slow, with the
+        // page at its top or at its end, is never a tap: nothing opens. A tap still does.
+        function test_dragsAreNotTaps_data() {
+            return [
+                { tag: "banner, page at top", surface: "banner", atEnd: false, opens: "SpecialistListScreen" },
+                { tag: "category tile, page at top", surface: "tile", atEnd: false, opens: "ServiceListScreen" },
+                { tag: "specialist card, page at top", surface: "specialist", atEnd: false, opens: "SpecialistDetailsScreen" },
+                { tag: "arrival card, page at end", surface: "arrival", atEnd: true, opens: "ArrivalDetailsScreen" },
+            ];
+        }
+
+        function test_dragsAreNotTaps(data) {
+            const opened = openDashboard(fixture("three_arrivals"));
+            const d = opened.dashboard;
+            const nav = opened.harness.navigator;
+            const page = findChild(d, "dashboardPage");
+            const place = () => {
+                page.contentY = data.atEnd ? page.contentHeight - page.height : 0;
+                waitForRendering(d);
+            };
+            const surface = () => {
+                if (data.surface === "banner")
+                    return findChild(d, "bannerCarousel");
+                if (data.surface === "tile")
+                    return visibleChildrenNamed(findChild(d, "categoryGrid"), "categoryTile")[1];
+                const row = findChild(d, data.surface === "specialist" ? "specialistRow" : "arrivalRow");
+                return visibleChildrenNamed(row, data.surface + "Card")[0];
+            };
+            const depth = nav.depth;
+            const past = Qt.styleHints.startDragDistance + 4;
+            const directions = { down: [0, 1], up: [0, -1], left: [-1, 0], right: [1, 0] };
+            for (const way in directions) {
+                for (const distance of [past, 210]) {
+                    for (const stepMs of [25, 120]) {
+                        place();
+                        tryVerify(() => !page.moving, 10000);
+                        const item = surface();
+                        const x = item.width / 2;
+                        const y = Math.min(item.height / 2, 60);
+                        const steps = 8;
+                        mousePress(item, x, y);
+                        for (let i = 1; i <= steps; ++i)
+                            mouseMove(item, x + directions[way][0] * distance * i / steps,
+                                      y + directions[way][1] * distance * i / steps, stepMs, Qt.LeftButton);
+                        mouseRelease(item, x + directions[way][0] * distance, y + directions[way][1] * distance);
+                        compare(nav.depth, depth, `${way} ${distance} px, ${stepMs} ms a step`);
+                        tryVerify(() => !page.moving, 10000);
+                    }
+                }
+            }
+            place();
+            mouseClick(surface());
+            pageNamed(opened.harness, data.opens);
+            compare(nav.depth, depth + 1);
+        }
+
         function test_pageScrollsAndClamps() {
             const d = openDashboard(fixture("eight_arrivals")).dashboard;
             const page = findChild(d, "dashboardPage");
