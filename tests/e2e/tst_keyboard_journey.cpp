@@ -98,7 +98,9 @@ QQuickItem *tabTo(AppDriver &app, const Match &match, int limit = 400)
         QQuickItem *f = focused(app);
         if (!f)
             continue;
-        if (!shownWhole(f)) {
+        // A control that comes back as it takes focus (the floating button) may still be growing.
+        const QPointer<QQuickItem> held(f);
+        if (!QTest::qWaitFor([held] { return held && shownWhole(held); }, 20000) || !held) {
             qWarning() << "focused but not shown whole:" << f << f->objectName();
             return nullptr;
         }
